@@ -25,8 +25,14 @@ void* ReallocMemory(void* block, std::size_t bytes) {
     return AllocationAllowed() ? std::realloc(block, bytes == 0 ? 1 : bytes) : nullptr;
 }
 
-void FreeMemory(void* block) { std::free(block); }
+void FreeMemory(void* block) {
+    std::free(block);
+}
 
-void FailAllocationsAfter(int successes) { remainingSuccesses = successes; }
+void FailAllocationsAfter(int successes) {
+    remainingSuccesses = successes;
+}
 
-void AllowAllAllocations() { remainingSuccesses = -1; }
+void AllowAllAllocations() {
+    remainingSuccesses = -1;
+}
