@@ -76,3 +76,12 @@ constexpr LPARAM MAKELPARAM(int low, int high) {
 constexpr WPARAM MAKEWPARAM(int low, int high) {
     return static_cast<WPARAM>(static_cast<DWORD>((low & 0xFFFF) | ((high & 0xFFFF) << 16)));
 }
+
+// A resource number or kind carried in a name pointer, as the resource calls take it. Every part
+// of the platform that loads resources (articles, menus, bitmaps, dialogs) shares these two.
+inline const WCHAR* MAKEINTRESOURCEW(WORD id) {
+    return reinterpret_cast<const WCHAR*>(static_cast<std::uintptr_t>(id));
+}
+inline bool IS_INTRESOURCE(const WCHAR* name) {
+    return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0;
+}
