@@ -1,0 +1,29 @@
+#include "platform/local_time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::u16string StandardNameFor(const char* zoneId) {
+    SetTimeZoneTestHook(zoneId);
+    TIME_ZONE_INFORMATION information;
+    GetTimeZoneInformation(&information);
+    SetTimeZoneTestHook(nullptr);
+    return information.StandardName;
+}
+
+TEST(TimeZoneName, WindowsStyleNameOrTheZoneId) {
+    EXPECT_EQ(StandardNameFor("Asia/Jerusalem"), u"Israel Standard Time");
+    EXPECT_EQ(StandardNameFor("Europe/London"), u"GMT Standard Time");
+    EXPECT_EQ(StandardNameFor("Nowhere/Special"), u"Nowhere/Special");
+    EXPECT_EQ(StandardNameFor("An/Unusually/Long/Zone/Name/Beyond/Room"),
+              u"An/Unusually/Long/Zone/Name/Bey"); // cut to 31 units
+}
+
+TEST(TimeZoneName, TheZoneIsraelStillBeginsWithIsrael) {
+    EXPECT_EQ(StandardNameFor("Israel").substr(0, 6), u"Israel");
+}
+
+} // namespace
