@@ -1,0 +1,28 @@
+// Menus: the menu bar of a top-level window, built from a menu resource.
+#pragma once
+
+#include "platform/types.h"
+
+constexpr UINT MIIM_STATE = 0x00000001;
+constexpr UINT MFS_UNCHECKED = 0x00000000;
+constexpr UINT MFS_CHECKED = 0x00000008;
+
+struct MENUITEMINFOW {
+    UINT cbSize; // 44 in the layout this program was designed around; any size is accepted
+    UINT fMask;
+    UINT fType;
+    UINT fState;
+    UINT wID;
+    HMENU hSubMenu;
+    HBITMAP hbmpChecked;
+    HBITMAP hbmpUnchecked;
+    std::uintptr_t dwItemData;
+    WCHAR* dwTypeData;
+    UINT cch;
+};
+
+HMENU GetMenu(HWND window);
+// Sets the state of the item found by identifier (byPosition FALSE) anywhere in the menu.
+BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info);
+// The state (MFS_CHECKED or MFS_UNCHECKED) of the item found by identifier; 0xFFFFFFFF if none.
+UINT GetMenuState(HMENU menu, UINT item, UINT flags);

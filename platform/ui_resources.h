@@ -1,0 +1,25 @@
+// Inside the platform layer only: the menu and accelerator resources, kept as text among the
+// program's built-in files and read into plain records.
+#pragma once
+
+#include "platform/accelerators.h"
+#include "platform/types.h"
+
+#include <QString>
+
+#include <vector>
+
+struct MenuResourceItem {
+    enum Kind { Popup, Command, Separator } kind = Command;
+    WORD id = 0;
+    QString label; // with its "&" access letter
+    QString hint;  // shown flush right; empty for none
+    std::vector<MenuResourceItem> children;
+};
+
+// Both give false, and no records, for text they do not fully understand.
+bool ParseMenuResource(const QString& text, std::vector<MenuResourceItem>* items);
+bool ParseAcceleratorResource(const QString& text, std::vector<ACCEL>* entries);
+
+// The text of a built-in resource file ("menu_102.txt"), empty when there is none.
+QString ReadUiResource(const QString& fileName);

@@ -1,0 +1,57 @@
+// Inside the platform layer only: what stands behind a window handle.
+#pragma once
+
+#include "platform/types.h"
+#include "platform/window.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+
+class QScrollBar;
+class ClientArea;
+class FrameWindow;
+
+struct PlatformWindow {
+    quint32 id = 0; // this process's number for the window, as other processes know it
+    std::u16string className;
+    std::u16string title;
+    WNDPROC procedure = nullptr;
+    UINT classStyle = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND parent = nullptr; // parent of a child window, owner of a top-level one
+    HMENU menu = nullptr;
+    QPointer<QWidget> widget;     // the window itself: frame of a top-level window, or the child
+    QPointer<ClientArea> client;  // where WM_PAINT, keys and the mouse happen
+    QPointer<QScrollBar> vScroll; // WS_VSCROLL only
+    QImage backing;               // the client area's picture; the object stays put, its size not
+    bool needsPaint = false;
+    bool destroyed = false;
+    bool creating = false;
+    int lastClientWidth = -1;
+    int lastClientHeight = -1;
+    int wheelRemainder = 0;
+    // A window of the running instance in another process, found by FindWindowW.
+    bool remote = false;
+    quint32 remoteId = 0;
+    quint32 remoteParentId = 0;
+};
+
+HWND WindowForWidget(const QWidget* widget); // the window a widget stands for, or none
+LRESULT CallWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void InvalidateWholeClient(HWND window);
+// Key presses, clicks, wheel turns and menu commands: queued while the message loop waits for
+// them, so that accelerators see them; handed straight to the window otherwise.
+void DeliverInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                  Qt::KeyboardModifiers modifiers);
+Qt::KeyboardModifiers CurrentKeyModifiers(); // as of the message being handled
+bool MessageLoopIsWaiting();
+HWND LocalWindowWithId(quint32 id);
+// Once per process, with the first top-level window: session end and SIGTERM/SIGHUP become
+// WM_ENDSESSION for every top-level window.
+void StartWatchingForSessionEnd();
+// Every top-level window of this process that still exists, oldest first.
+void ForEachTopLevelWindow(void (*visit)(HWND window, void* context), void* context);

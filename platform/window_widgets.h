@@ -1,0 +1,49 @@
+// Inside the platform layer only: the Qt widgets a window is made of. A top-level window is a
+// frame holding its menu bar, its client area and, with WS_VSCROLL, a vertical scroll bar; a child
+// window is a client area inside its parent's.
+#pragma once
+
+#include "platform/types.h"
+
+#include <QWidget>
+
+class QScrollBar;
+
+class ClientArea : public QWidget {
+  public:
+    ClientArea(HWND window, QWidget* parent);
+    HWND window() const { return window_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; } // Tab is a key like any other
+
+  private:
+    HWND window_;
+};
+
+class FrameWindow : public QWidget {
+  public:
+    explicit FrameWindow(HWND window);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    HWND window_;
+};
+
+// The custom event that asks a client area to have its window painted.
+constexpr int PaintRequestEventType = 1000 + 0x0F;
+
+// Builds the parts of a top-level window: menu bar, client area, scroll bar on the side the
+// extended style asks for.
+void BuildFrame(HWND window);
+void ConnectScrollBar(HWND window, QScrollBar* bar);
+// The size the backing image must have for the client area; remakes it (white) when it differs.
+void FitBackingToClient(HWND window);

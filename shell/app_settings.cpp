@@ -1,0 +1,3 @@
+#include "shell/app_settings.h"
+
+AppSettingsRecord AppSettings{};

@@ -1,0 +1,177 @@
+#include "shell/main_window.h"
+#include "platform/accelerators.h"
+#include "platform/message_box.h"
+#include "platform/message_loop.h"
+#include "platform/resources.h"
+#include "platform/system_info.h"
+#include "platform/window.h"
+#include "shell/alloc_or_abort.h"
+#include "shell/app_settings.h"
+#include "shell/commands.h"
+#include "shell/settings.h"
+#include "shell/settings_store.h"
+#include "shell/window_placement.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr const WCHAR* MainName = u"Lumera"; // class and title; a later start looks for both
+constexpr WORD IconResource = 101;
+constexpr WORD MenuResource = 102;
+constexpr WORD AcceleratorResource = 3;
+constexpr DWORD MainStyle = WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+bool SystemIsRefused() {
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    GetVersionExA(&version);
+    return version.dwPlatformId < VER_PLATFORM_WIN32_NT;
+}
+
+HWND TopOfParentChain(HWND window) {
+    // A chain longer than any real one means something is wrong; stop there.
+    for (int depth = 0; window && depth < 64; ++depth) {
+        HWND parent = GetParent(window);
+        if (!parent) {
+            break;
+        }
+        window = parent;
+    }
+    return window;
+}
+
+// A reader looking at the running window gets this week's article; one looking at one of its
+// dialogs is left alone; otherwise the running window comes to the front.
+bool HandOverToRunningInstance() {
+    HWND running = FindWindowW(MainName, MainName);
+    if (!running) {
+        return false;
+    }
+    HWND foreground = GetForegroundWindow();
+    if (running == foreground) {
+        SendMessageW(running, WM_COMMAND, CommandThisWeek, 0);
+    }
+    if (running != TopOfParentChain(foreground)) {
+        SetForegroundWindow(running);
+    }
+    return true;
+}
+
+DWORD MainWindowStyle() {
+    bool scrollBar = AppSettings.Flags & (ScrollBarShown | ScrollBarLeft);
+    return MainStyle | (scrollBar ? WS_VSCROLL : 0);
+}
+
+DWORD MainWindowExStyle() {
+    return WS_EX_WINDOWEDGE | ((AppSettings.Flags & ScrollBarLeft) ? WS_EX_LEFTSCROLLBAR : 0);
+}
+
+LRESULT OnCreate(HWND window) {
+    AppSettings.MainWindow = window;
+    return 0;
+}
+
+LRESULT OnDestroy(HWND window) {
+    if (AppSettings.Toolbar) {
+        DestroyWindow(AppSettings.Toolbar);
+        AppSettings.Toolbar = nullptr;
+    }
+    SaveWindowPlacement(window);
+    SaveAndQuit();
+    return 0;
+}
+
+LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+    if (DispatchCommand(window, LOWORD(wParam)) == 0) {
+        return 0;
+    }
+    return DefWindowProcW(window, WM_COMMAND, wParam, lParam);
+}
+
+// The session is ending (or the process was asked to stop): close the way the reader would,
+// so that nothing of this run is lost.
+LRESULT OnEndSession(HWND window, WPARAM ending) {
+    if (ending) {
+        DestroyWindow(window);
+    }
+    return 0;
+}
+
+int RunMessageLoop() {
+    HACCEL accelerators =
+        LoadAcceleratorsW(AppSettings.Instance, MAKEINTRESOURCEW(AcceleratorResource));
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!TranslateAcceleratorW(message.hwnd, accelerators, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace
+
+int WinMain(HINSTANCE instance, HINSTANCE, char*, int showCommand) {
+    std::memset(&AppSettings, 0, sizeof AppSettings);
+    AppSettings.Instance = instance;
+    if (SystemIsRefused()) {
+        MessageBoxA(
+            nullptr,
+            "This Application does NOT run on:\n\n\tWINDOWS 95\n\tWINDOWS 98\n\tWINDOWS ME\n",
+            "Orvanta", MB_ICONERROR);
+        return -1;
+    }
+    AppSettings.SurroundingGutter = ReadRegistryNumber(MakerKeyPath, u"SurroundingGutter", 10);
+    if (!CreateMainWindow(showCommand)) {
+        return 0;
+    }
+    return RunMessageLoop();
+}
+
+HWND CreateMainWindow(int showCommand) {
+    if (HandOverToRunningInstance()) {
+        return nullptr;
+    }
+    InitCommonControls();
+    LoadSettings();
+    SetOutOfMemoryShutdown(SaveAndQuit);
+    RegisterMainClass(AppSettings.Instance, MainName);
+    HWND window = CreateWindowExW(MainWindowExStyle(), MainName, MainName, MainWindowStyle(),
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  nullptr, nullptr, AppSettings.Instance, nullptr);
+    if (!window) {
+        return nullptr;
+    }
+    RestoreWindowPlacement(window, showCommand);
+    UpdateWindow(window);
+    return window;
+}
+
+void RegisterMainClass(HINSTANCE instance, const WCHAR* className) {
+    WNDCLASSW windowClass{};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = MainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IconResource));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszMenuName = MAKEINTRESOURCEW(MenuResource);
+    windowClass.lpszClassName = className;
+    RegisterClassW(&windowClass);
+}
+
+LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: return OnCreate(window);
+    case WM_DESTROY: return OnDestroy(window);
+    case WM_COMMAND: return OnCommand(window, wParam, lParam);
+    case WM_ENDSESSION: return OnEndSession(window, wParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void SaveAndQuit() {
+    SaveSettings();
+    PostQuitMessage(0);
+}

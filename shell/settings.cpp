@@ -1,0 +1,54 @@
+#include "shell/settings.h"
+#include "platform/allocation.h"
+#include "shell/app_settings.h"
+#include "shell/settings_store.h"
+
+namespace {
+
+constexpr std::size_t FontNameCapacity = sizeof(FontChoice::FontName) / sizeof(WCHAR);
+
+void LoadFontName() {
+    WCHAR* name = ReadSettingText(u"FontName");
+    if (name && name[0] != 0) {
+        std::size_t n = 0;
+        while (n + 1 < FontNameCapacity && name[n] != 0) {
+            AppSettings.Font.FontName[n] = name[n];
+            ++n;
+        }
+        AppSettings.Font.FontName[n] = 0;
+    }
+    FreeMemory(name);
+}
+
+} // namespace
+
+void LoadSettings() {
+    LoadFontName();
+    ReadSettingByteText(u"SearchString", AppSettings.SearchString, sizeof AppSettings.SearchString);
+    AppSettings.Font.FontSize = ReadSettingNumber(u"FontSize", 0);
+    AppSettings.Font.FontAsciiBase = ReadSettingNumber(u"FontAsciiBase", 97);
+    AppSettings.LastPosition = static_cast<WORD>(ReadSettingNumber(u"LastPosition", 0));
+    AppSettings.Flags =
+        static_cast<DWORD>(ReadSettingNumber(u"Flags", static_cast<LONG>(DefaultSettingsFlags)));
+    AppSettings.Lesson = static_cast<WORD>(ReadSettingNumber(u"Lesson", 0));
+}
+
+void SaveSettings() {
+    AppSettings.SearchString[sizeof AppSettings.SearchString - 1] = 0;
+    if (AppSettings.SearchString[0] != 0) {
+        WriteSettingByteText(u"SearchString", AppSettings.SearchString);
+    }
+    if (AppSettings.Font.FontName[0] != 0) {
+        WriteSettingText(u"FontName", AppSettings.Font.FontName);
+    }
+    if (AppSettings.Font.FontSize != 0) {
+        WriteSettingNumber(u"FontSize", AppSettings.Font.FontSize);
+    }
+    if (AppSettings.Font.FontAsciiBase != 0) {
+        WriteSettingNumber(u"FontAsciiBase", AppSettings.Font.FontAsciiBase);
+    }
+    WriteSettingNumber(u"Flags", static_cast<LONG>(AppSettings.Flags));
+    if (AppSettings.Lesson != 0) {
+        WriteSettingNumber(u"Lesson", AppSettings.Lesson);
+    }
+}
