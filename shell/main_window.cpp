@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "calendar/this_week.h"
 #include "platform/accelerators.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
@@ -136,6 +137,7 @@ HWND CreateMainWindow(int showCommand) {
     }
     InitCommonControls();
     LoadSettings();
+    SetCurrentArticle(0, false);
     SetOutOfMemoryShutdown(SaveAndQuit);
     RegisterMainClass(AppSettings.Instance, MainName);
     HWND window = CreateWindowExW(MainWindowExStyle(), MainName, MainName, MainWindowStyle(),

@@ -1,0 +1,130 @@
+#include "calendar/this_week.h"
+#include "platform/local_time.h"
+#include "platform/registry.h"
+#include "shell/app_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+// Each test starts from zeroed settings, an empty registry and a zone outside Israel.
+class ThisWeek : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(configHome.isValid());
+        setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
+        AppSettings = {};
+        SetTimeZoneTestHook("Europe/London");
+    }
+    void TearDown() override { SetTimeZoneTestHook(nullptr); }
+
+    static void WriteMakerIsrael(DWORD value) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, MakerKeyPath, 0, nullptr,
+                                  REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueExW(key, u"Israel", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                       sizeof value);
+        RegCloseKey(key);
+    }
+
+    static WORD TodaysArticle() {
+        const CivilDate today = TodayLocalDate();
+        return ThisWeeksArticle(DayNumberFromCivil(today.month, today.day, today.year));
+    }
+
+    QTemporaryDir configHome;
+};
+
+TEST_F(ThisWeek, ZoneNamesThatMeanIsrael) {
+    const struct {
+        const char* zone;
+        bool israel;
+    } cases[] = {
+        {"Asia/Jerusalem", true},  // "Israel Standard Time"
+        {"Israel", true},          //
+        {"iSRAEL Daylight", true}, // any mix of case
+        {"JERUSALEM/Old City", true},
+        {"jerusalem", true},
+        {"Europe/London", false},
+        {"Not Israel", false}, // Israel only further on
+        {"Isra", false},       // too short to match
+        {"Jerusale", false},
+    };
+    for (const auto& c : cases) {
+        SetTimeZoneTestHook(c.zone);
+        EXPECT_EQ(IsIsraelSchedule(), c.israel) << c.zone;
+    }
+}
+
+TEST_F(ThisWeek, TheMakersIsraelValueChoosesIsraelOutsideIt) {
+    EXPECT_FALSE(IsIsraelSchedule()); // no key, no value
+    WriteMakerIsrael(1);
+    EXPECT_TRUE(IsIsraelSchedule());
+    WriteMakerIsrael(0);
+    EXPECT_FALSE(IsIsraelSchedule());
+}
+
+TEST_F(ThisWeek, TheScheduleFollowsTheZone) {
+    const DayNumber tuesday = DayNumberFromCivil(6, 6, 2006);
+    EXPECT_EQ(ThisWeeksArticle(tuesday), 39); // Nasso
+    SetTimeZoneTestHook("Asia/Jerusalem");
+    EXPECT_EQ(ThisWeeksArticle(tuesday), 40); // Behaalosecha
+}
+
+TEST_F(ThisWeek, AnExplicitArticlePinsItAndKeepsThePositionOnlyWhenUnchanged) {
+    AppSettings.Lesson = 12;
+    AppSettings.LastPosition = 500;
+    SetCurrentArticle(12, true);
+    EXPECT_EQ(AppSettings.Lesson, 12);
+    EXPECT_EQ(AppSettings.LastPosition, 500);
+    EXPECT_NE(AppSettings.Flags & PinnedArticle, 0u);
+
+    SetCurrentArticle(13, true);
+    EXPECT_EQ(AppSettings.Lesson, 13);
+    EXPECT_EQ(AppSettings.LastPosition, 0);
+    EXPECT_NE(AppSettings.Flags & PinnedArticle, 0u);
+}
+
+TEST_F(ThisWeek, StartUpKeepsAPinnedArticle) {
+    AppSettings.Lesson = 12;
+    AppSettings.LastPosition = 500;
+    AppSettings.Flags = PinnedArticle;
+    SetCurrentArticle(0, false);
+    EXPECT_EQ(AppSettings.Lesson, 12);
+    EXPECT_EQ(AppSettings.LastPosition, 500);
+    EXPECT_NE(AppSettings.Flags & PinnedArticle, 0u);
+}
+
+TEST_F(ThisWeek, ThisWeekReplacesAPinnedArticleAndUnpins) {
+    AppSettings.Lesson = 60; // never this week's
+    AppSettings.LastPosition = 500;
+    AppSettings.Flags = PinnedArticle;
+    SetCurrentArticle(0, true);
+    EXPECT_EQ(AppSettings.Lesson, TodaysArticle());
+    EXPECT_EQ(AppSettings.LastPosition, 0);
+    EXPECT_EQ(AppSettings.Flags & PinnedArticle, 0u);
+}
+
+TEST_F(ThisWeek, ThisWeeksArticleAlreadyCurrentKeepsItsPosition) {
+    AppSettings.Lesson = TodaysArticle();
+    AppSettings.LastPosition = 500;
+    AppSettings.Flags = PinnedArticle;
+    SetCurrentArticle(0, true);
+    EXPECT_EQ(AppSettings.Lesson, TodaysArticle());
+    EXPECT_EQ(AppSettings.LastPosition, 500);
+    EXPECT_EQ(AppSettings.Flags & PinnedArticle, 0u);
+}
+
+TEST_F(ThisWeek, AFreshStartOpensThisWeeksArticle) {
+    SetCurrentArticle(0, false);
+    EXPECT_EQ(AppSettings.Lesson, TodaysArticle());
+    EXPECT_GE(AppSettings.Lesson, 1);
+    EXPECT_LE(AppSettings.Lesson, 59);
+}
+
+} // namespace
