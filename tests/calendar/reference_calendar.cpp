@@ -30,7 +30,8 @@ std::int64_t LengthCorrection(std::int64_t year) {
     return start - before == 382 ? 1 : 0;
 }
 
-constexpr std::int32_t Bamidbar = 33, Devarim = 43, Nitzavim = 50, Vayelech = 51, Haazinu = 52;
+constexpr std::int32_t Tzav = 24, Bamidbar = 33, Devarim = 43, Nitzavim = 50, Vayelech = 51,
+                       Haazinu = 52;
 
 bool IsSaturday(std::int32_t day) {
     return day % 7 == 6;
@@ -126,9 +127,11 @@ void FillCycle(Readings& readings, std::int32_t hebrewYear, bool israel) {
     std::int32_t next = 0;
     const auto winter = ReadingSaturdays(afterSukkos, y.pesach, israel);
     if (y.leap) {
+        // Nothing is joined before Pesach in a leap year; the reading simply runs on.
         next = FillSegment(readings, winter, 0, static_cast<std::int32_t>(winter.size()) - 1, {});
     } else {
-        next = FillSegment(readings, winter, 0, 24, {21});
+        next = FillSegment(readings, winter, 0, Tzav, {21});
+        EXPECT_EQ(next, Tzav + 1) << "year " << hebrewYear;
     }
     const auto spring = ReadingSaturdays(y.pesach, y.shavuos, israel);
     next =
@@ -137,6 +140,7 @@ void FillCycle(Readings& readings, std::int32_t hebrewYear, bool israel) {
                     y.leap ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{26, 28, 31});
     const auto summer = ReadingSaturdays(y.shavuos, y.tishaBav + 1, israel);
     next = FillSegment(readings, summer, next, Devarim, {41, 38});
+    EXPECT_EQ(next, Devarim + 1) << "year " << hebrewYear;
     const auto elul = ReadingSaturdays(y.tishaBav + 1, y.nextNewYear, israel);
     next = FillSegment(readings, elul, next, Nitzavim, {});
     EXPECT_EQ(next, Vayelech) << "year " << hebrewYear;
