@@ -1,0 +1,29 @@
+#include "archive/archive.h"
+#include "archive/token_stream.h"
+#include "platform/allocation.h"
+#include "platform/message_box.h"
+
+BYTE* ExpandBlock(const BYTE* compressed, WORD compressedLength, WORD expandedLength,
+                  ArchiveError* error) {
+    auto* buffer = static_cast<BYTE*>(AllocMemory(expandedLength + 2u));
+    if (!buffer) {
+        if (error) {
+            *error = ArchiveNoData;
+        }
+        return nullptr;
+    }
+    if (ExpandTokenStream(compressed, compressedLength, buffer, expandedLength) !=
+        TokenStreamComplete) {
+        FreeMemory(buffer);
+        MessageBoxW(nullptr, u"UnCompress() buffer error!", nullptr, MB_OK);
+        if (error) {
+            *error = ArchiveBufferError;
+        }
+        return nullptr;
+    }
+    buffer[expandedLength] = 0;
+    // The last byte has no meaning; a 0 there keeps a record walk over a malformed text inside
+    // the buffer in all but the most contrived case.
+    buffer[expandedLength + 1] = 0;
+    return buffer;
+}
