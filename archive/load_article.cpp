@@ -1,5 +1,5 @@
 #include "archive/archive.h"
-#include "platform/resource.h"
+#include "platform/resource_table.h"
 
 namespace {
 

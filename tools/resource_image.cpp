@@ -32,15 +32,22 @@ bool PackResource(ResourceCodes codes, const std::vector<BYTE>& expanded, std::v
                    " bytes, too many for DeclaredLength";
         return false;
     }
-    image->clear();
-    PutWord(image, tokens.size() + 8);
-    PutWord(image, codes.a);
-    PutWord(image, codes.b);
-    PutWord(image, tokens.size());
-    PutWord(image, expanded.size());
-    image->insert(image->end(), tokens.begin(), tokens.end());
-    image->insert(image->end(), TrailerSize, 0);
+    *image = BuildResourceImage(codes, tokens, expanded.size());
     return VerifyResource(*image, expanded, problem);
+}
+
+std::vector<BYTE> BuildResourceImage(ResourceCodes codes, const std::vector<BYTE>& tokens,
+                                     std::size_t expandedLength) {
+    std::vector<BYTE> image;
+    image.reserve(HeaderSize + tokens.size() + TrailerSize);
+    PutWord(&image, tokens.size() + 8);
+    PutWord(&image, codes.a);
+    PutWord(&image, codes.b);
+    PutWord(&image, tokens.size());
+    PutWord(&image, expandedLength);
+    image.insert(image.end(), tokens.begin(), tokens.end());
+    image.insert(image.end(), TrailerSize, 0);
+    return image;
 }
 
 bool VerifyResource(const std::vector<BYTE>& image, const std::vector<BYTE>& expected,

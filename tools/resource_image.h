@@ -16,6 +16,10 @@
 bool PackResource(ResourceCodes codes, const std::vector<BYTE>& expanded, std::vector<BYTE>* image,
                   std::string* problem);
 
+// Lays out a header, `tokens` and the trailer; the lengths must already fit 16 bits.
+std::vector<BYTE> BuildResourceImage(ResourceCodes codes, const std::vector<BYTE>& tokens,
+                                     std::size_t expandedLength);
+
 // Expands a whole resource image with the archive's expander and compares it with `expected`.
 bool VerifyResource(const std::vector<BYTE>& image, const std::vector<BYTE>& expected,
                     std::string* problem);

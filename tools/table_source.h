@@ -11,6 +11,6 @@ struct PackedResource {
     std::vector<BYTE> image;
 };
 
-// A source defining ProgramResources (platform/resource.h): one raw-data entry per resource, in
-// the order given.
+// A source defining ProgramResources (platform/resource_table.h): one raw-data entry per resource,
+// in the order given.
 std::string ResourceTableSource(const std::vector<PackedResource>& resources);

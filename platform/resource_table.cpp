@@ -1,4 +1,6 @@
-#include "platform/resource.h"
+#include "platform/resource_table.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -8,10 +10,6 @@ const ResourceTable& ActiveTable() {
     return activeTable ? *activeTable : ProgramResources;
 }
 
-bool IsIntegerId(const WCHAR* name) {
-    return reinterpret_cast<std::uintptr_t>(name) <= 0xFFFF;
-}
-
 WORD IntegerId(const WCHAR* name) {
     return static_cast<WORD>(reinterpret_cast<std::uintptr_t>(name));
 }
@@ -19,7 +17,7 @@ WORD IntegerId(const WCHAR* name) {
 } // namespace
 
 HRSRC FindResourceW(HMODULE, const WCHAR* name, const WCHAR* type) {
-    if (!IsIntegerId(name) || !IsIntegerId(type)) {
+    if (!IS_INTRESOURCE(name) || !IS_INTRESOURCE(type)) {
         return nullptr;
     }
     const ResourceTable& table = ActiveTable();

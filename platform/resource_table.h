@@ -5,7 +5,6 @@
 #include "platform/types.h"
 
 #include <cstddef>
-#include <cstdint>
 
 struct ResourceEntry {
     WORD type; // RcDataResourceType, ...
@@ -19,10 +18,6 @@ struct ResourceTable {
     std::size_t count;
 };
 
-// Resource kinds and ids are small integers carried in a name pointer, as the calls expect.
-inline const WCHAR* MAKEINTRESOURCEW(WORD id) {
-    return reinterpret_cast<const WCHAR*>(static_cast<std::uintptr_t>(id));
-}
 constexpr WORD RcDataResourceType = 10;
 inline const WCHAR* const RT_RCDATA = MAKEINTRESOURCEW(RcDataResourceType);
 

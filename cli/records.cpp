@@ -1,0 +1,72 @@
+// lumera-cli records N: the expanded article N (or the index, 31767) as text, one record a line.
+#include "archive/archive.h"
+#include "archive/index_records.h"
+#include "archive/markup.h"
+#include "cli/command.h"
+#include "cli/resource_number.h"
+#include "platform/allocation.h"
+
+#include <cstdio>
+
+namespace {
+
+// The text's bytes are code points 0 to 255; the terminal wants UTF-8.
+void PrintText(const BYTE* text, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] < 0x80) {
+            std::putchar(text[i]);
+        } else {
+            std::putchar(0xC0 | text[i] >> 6);
+            std::putchar(0x80 | (text[i] & 0x3F));
+        }
+    }
+}
+
+void PrintRecordText(const BYTE* text, std::size_t length) {
+    if (length > 0) {
+        std::putchar(' ');
+        PrintText(text, length);
+    }
+    std::putchar('\n');
+}
+
+void PrintArticle(const ArticleText* article) {
+    for (const ParagraphRecord& record : ArticleRecords(article)) {
+        std::printf("%02X %02X", record.style, record.layout);
+        PrintRecordText(record.text, record.length);
+    }
+}
+
+void PrintIndex(const BYTE* index) {
+    IndexRecord record;
+    for (std::size_t offset = 0; ReadIndexRecord(index, offset, &record);
+         offset = NextIndexRecordOffset(record)) {
+        std::printf("%04X %02X %02X", record.id, record.style, record.level);
+        PrintRecordText(record.text, record.length);
+    }
+}
+
+int RunRecords(int argc, char** argv) {
+    int number = 0;
+    if (argc != 2 || !ParseResourceNumber(argv[1], &number)) {
+        std::fprintf(stderr, "usage: lumera-cli records N   (1 to 60, or 31767 for the index)\n");
+        return 1;
+    }
+    ArchiveError error{};
+    BYTE* text = LoadArticle(number, &error);
+    if (!text) {
+        ReportLoadFailure(number, number > 0 ? &error : nullptr);
+        return 1;
+    }
+    if (number == IndexArticleNumber) {
+        PrintIndex(text);
+    } else {
+        PrintArticle(text);
+    }
+    FreeMemory(text);
+    return 0;
+}
+
+const CliCommandRegistration registration({"records", "N", RunRecords});
+
+} // namespace

@@ -1,0 +1,73 @@
+// lumera-pack as the build runs it: a good set of sources gives a table, a malformed article
+// stops it with file:line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct PackRun {
+    int status;
+    std::string errors;
+};
+
+PackRun Pack(const std::string& output, const std::string& arguments) {
+    const std::string log = output + ".log";
+    const std::string command =
+        std::string(LUMERA_PACK) + " " + output + " " + arguments + " 2>" + log;
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {status, text.str()};
+}
+
+std::string TemporaryPath(const char* name) {
+    return (std::filesystem::temp_directory_path() /
+            (std::string("lumera-pack-test-") + std::to_string(getpid()) + "-" + name))
+        .string();
+}
+
+const std::string Fixtures = LUMERA_FIXTURES;
+
+TEST(PackerRun, WritesTheTableForGoodSources) {
+    const std::string output = TemporaryPath("good.cpp");
+    const PackRun run = Pack(output, Fixtures + "/index.txt " + Fixtures + "/articles/07.txt");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::ifstream in(output);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("{RcDataResourceType, 1007, resource1007"), std::string::npos);
+    EXPECT_NE(text.str().find("{RcDataResourceType, 32767, resource32767"), std::string::npos);
+    std::filesystem::remove(output);
+    std::filesystem::remove(output + ".log");
+}
+
+TEST(PackerRun, AMalformedArticleFailsWithFileAndLine) {
+    const std::string output = TemporaryPath("bad.cpp");
+    const PackRun run = Pack(output, Fixtures + "/index.txt " + Fixtures + "/articles/07.txt " +
+                                         Fixtures + "/malformed/12.txt");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("malformed/12.txt:4: trailing space"), std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(output)) << "no table from a failed run";
+    std::filesystem::remove(output + ".log");
+}
+
+TEST(PackerRun, RefusesFilesNotNamedForAnArticle) {
+    const std::string output = TemporaryPath("name.cpp");
+    const PackRun run = Pack(output, Fixtures + "/index.txt " + Fixtures + "/index.txt");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("index.txt: an article's file is named 01.txt to 60.txt"),
+              std::string::npos)
+        << run.errors;
+    std::filesystem::remove(output + ".log");
+}
+
+} // namespace
