@@ -1,8 +1,8 @@
 // lumera-cli resource N: the stored bytes of resource 1000 + N, as the program image carries them.
-#include "platform/resource_table.h"
 #include "archive/archive.h"
 #include "cli/command.h"
 #include "cli/resource_number.h"
+#include "platform/resource_table.h"
 
 #include <cstdio>
 

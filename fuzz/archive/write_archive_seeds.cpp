@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: write_seeds FOLDER\n");
+        std::fprintf(stderr, "usage: write_archive_seeds FOLDER\n");
         return 2;
     }
     for (std::size_t i = 0; i < ProgramResources.count; ++i) {
