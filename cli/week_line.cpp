@@ -1,0 +1,77 @@
+#include "cli/week_line.h"
+
+#include "archive/archive.h"
+#include "archive/index_records.h"
+#include "calendar/sedra.h"
+#include "calendar/this_week.h"
+#include "platform/allocation.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* HebrewMonthName(std::int32_t month, std::int32_t year) {
+    static const char* const names[] = {"",      "Nisan",  "Iyar",    "Sivan",    "Tammuz",
+                                        "Av",    "Elul",   "Tishrei", "Cheshvan", "Kislev",
+                                        "Teves", "Shevat", "Adar",    "Adar II"};
+    if (month == Adar && IsHebrewLeapYear(year)) {
+        return "Adar I";
+    }
+    return names[month];
+}
+
+// The article's entry text in the stored index, as UTF-8.
+std::string ArticleName(WORD article) {
+    BYTE* index = LoadArticle(IndexArticleNumber);
+    std::string name;
+    IndexRecord record;
+    for (std::size_t offset = 0; index != nullptr && ReadIndexRecord(index, offset, &record);
+         offset = NextIndexRecordOffset(record)) {
+        if (record.id == (IndexArticleEntry | article)) {
+            for (WORD i = 0; i < record.length; ++i) {
+                const BYTE c = record.text[i];
+                if (c < 0x80) {
+                    name += static_cast<char>(c);
+                } else {
+                    name += static_cast<char>(0xC0 | c >> 6);
+                    name += static_cast<char>(0x80 | (c & 0x3F));
+                }
+            }
+            break;
+        }
+    }
+    FreeMemory(index);
+    return name;
+}
+
+} // namespace
+
+bool IsSupportedDay(DayNumber day) {
+    return day >= DayNumberFromCivil(1, 1, 1800) && day <= DayNumberFromCivil(12, 31, 2999);
+}
+
+bool ParseScheduleFlag(const char* argument, std::optional<bool>* israel) {
+    if (std::strcmp(argument, "--israel") == 0) {
+        *israel = true;
+    } else if (std::strcmp(argument, "--diaspora") == 0) {
+        *israel = false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ChosenSchedule(const std::optional<bool>& israel) {
+    return israel.has_value() ? *israel : IsIsraelSchedule();
+}
+
+void PrintWeekLine(DayNumber saturday, bool israel) {
+    const CivilDate civil = CivilFromDayNumber(saturday);
+    const HebrewDate hebrew = HebrewFromDayNumber(saturday);
+    const WORD article = ArticleForSaturday(saturday, israel);
+    std::printf("%04d-%02d-%02d\t%d %s %d\t%u\t%s\n", civil.year, civil.month, civil.day,
+                hebrew.day, HebrewMonthName(hebrew.month, hebrew.year), hebrew.year, article,
+                ArticleName(article).c_str());
+}
