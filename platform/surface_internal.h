@@ -1,0 +1,68 @@
+// Inside the platform layer only: what every surface shares (its selected objects, colours and
+// mode, the font objects and their measuring), and what each kind of surface supplies itself.
+#pragma once
+
+#include "platform/surface.h"
+
+#include <memory>
+
+// A font made ready for one kind of surface at one resolution. Measuring adds up whole-unit
+// advances, one per character, and drawing places each character at exactly that sum, so what is
+// measured is what is drawn. The Latin-1 advances are kept at hand, as nearly all text is Latin-1.
+struct FontFace {
+    virtual ~FontFace() = default;
+    virtual int WideAdvance(WCHAR c) const = 0; // for characters beyond Latin-1
+
+    int Advance(WCHAR c) const { return c < 256 ? latin1Advance[c] : WideAdvance(c); }
+
+    TEXTMETRICW metrics{};
+    int latin1Advance[256]{};
+};
+
+enum class ObjectKind { Font, Brush, Pen };
+
+struct PlatformObject {
+    ObjectKind kind;
+    bool stock = false;
+    int selections = 0;          // how many surfaces have it selected
+    bool releasePending = false; // deleted while selected: released when the last one lets go
+    COLORREF colour = 0;         // brush and pen
+    LOGFONTW font{};
+    std::unique_ptr<FontFace> face; // made by the surface that first measures with the font
+    const void* faceMaker = nullptr;
+    int faceResolution = 0;
+};
+
+struct PlatformSurface {
+    PlatformSurface();
+    virtual ~PlatformSurface(); // lets go of the selected objects
+
+    // Device capabilities: resolution and size in device units.
+    virtual int Resolution() const = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // The face of a font for this kind of surface; the same maker and resolution share faces.
+    virtual std::unique_ptr<FontFace> MakeFace(const LOGFONTW& font) const = 0;
+    virtual const void* FaceMaker() const = 0;
+
+    // Drawing, with positions already worked out: the characters start at x with their cell's top
+    // at y, each at the sum of the advances before it, in the text colour, over the background
+    // colour in the given area (already clipped) when there is one.
+    virtual void DrawCharacters(const FontFace& face, const LOGFONTW& font, const WCHAR* text,
+                                int count, int x, int y, const RECT* clip,
+                                const RECT* background) = 0;
+    virtual void FillArea(const RECT& rect, COLORREF colour) = 0;
+    virtual void OutlineArea(const RECT& rect, COLORREF penColour, COLORREF brushColour) = 0;
+
+    HGDIOBJ selectedFont;
+    HGDIOBJ selectedBrush;
+    HGDIOBJ selectedPen;
+    COLORREF textColour = 0;
+    COLORREF backColour = 0xFFFFFF;
+    int backMode = OPAQUE;
+    HWND window = nullptr; // for a window's surface
+};
+
+// The face of the surface's selected font, made on first use.
+const FontFace& SelectedFace(PlatformSurface& surface);
