@@ -1,0 +1,34 @@
+#include "view/widen.h"
+
+#include "platform/allocation.h"
+
+WideningBuffer Widening = {nullptr, 0};
+
+const WCHAR* WidenText(const BYTE* text, int count, int* length) {
+    if (count < 0) {
+        count = 0;
+    }
+    if (length) {
+        *length = 0;
+    }
+    if (count > Widening.Capacity || !Widening.Units) {
+        FreeMemory(Widening.Units);
+        Widening.Capacity = 0;
+        Widening.Units = static_cast<WCHAR*>(AllocMemory((count + 1u) * sizeof(WCHAR)));
+        if (!Widening.Units) {
+            return nullptr;
+        }
+        Widening.Capacity = count;
+    }
+    int n = 0;
+    if (text) {
+        for (; n < count && text[n] != 0; ++n) {
+            Widening.Units[n] = text[n];
+        }
+    }
+    Widening.Units[n] = 0;
+    if (length) {
+        *length = n;
+    }
+    return Widening.Units;
+}
