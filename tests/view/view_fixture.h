@@ -1,0 +1,112 @@
+// A view on the deterministic test surface (see platform/test_surface.h for its metrics), and
+// articles built from records. With FontSize 12 a normal row is 20 units high and every character
+// 8 wide (9 in bold); the maximum character width is 16.
+#pragma once
+
+#include "platform/allocation.h"
+#include "platform/surface.h"
+#include "platform/test_surface.h"
+#include "view/reader_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+struct Record {
+    BYTE style;
+    BYTE layout;
+    std::string text;
+};
+
+// An ArticleText as the archive hands it over: the records, the closing 0 and spare zeros, in a
+// buffer from the plain allocator that the view may take over.
+inline ArticleText* MakeArticle(const std::vector<Record>& records) {
+    std::vector<BYTE> bytes;
+    for (const Record& record : records) {
+        bytes.push_back(record.style);
+        bytes.push_back(record.layout);
+        bytes.insert(bytes.end(), record.text.begin(), record.text.end());
+        bytes.push_back(0);
+    }
+    bytes.insert(bytes.end(), 5, 0);
+    auto* text = static_cast<ArticleText*>(AllocMemory(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), text);
+    return text;
+}
+
+// The characters a row draws after its label, if any.
+inline std::string RowText(const ReaderView& view, const LineEntry& entry) {
+    const char* text = reinterpret_cast<const char*>(view.Text + entry.Offset);
+    std::string row(text);
+    if (entry.LabelWidth != 0) {
+        row = row.substr(row.find_first_not_of(' ', row.find(' ')));
+    }
+    return row.substr(0, entry.Count);
+}
+
+inline std::string Narrow(const std::u16string& text) {
+    return std::string(text.begin(), text.end());
+}
+
+class ViewTest : public testing::Test {
+  protected:
+    static constexpr int ViewLeft = 10;
+    static constexpr int ViewTop = 30;
+
+    void SetUp() override {
+        fontsBefore = LiveFontCount();
+        surface = CreateTestSurface(2000, 2000);
+        MakeView(500, 1000);
+    }
+
+    void TearDown() override {
+        DestroyReaderView(view, true);
+        DeleteDC(surface);
+        AllowAllAllocations();
+        EXPECT_EQ(LiveFontCount(), fontsBefore) << "every font of the view is released";
+    }
+
+    void MakeView(int width, int height, int fontSize = 12, WORD capacity = 100,
+                  int top = ViewTop) {
+        DestroyReaderView(view, true);
+        FontChoice font{u"Serif", fontSize, 97};
+        RECT rect{ViewLeft, top, ViewLeft + width, top + height};
+        view = CreateReaderView(surface, &rect, font, capacity);
+        ASSERT_NE(view, nullptr);
+    }
+
+    int Layout(const std::vector<Record>& records) {
+        ArticleText* text = MakeArticle(records);
+        int result = LayoutArticle(view, text, true);
+        if (result != 0) {
+            FreeMemory(text);
+        }
+        return result;
+    }
+
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (int i = 0; i < view->LineCount; ++i) {
+            rows.push_back(RowText(*view, view->Lines[i]));
+        }
+        return rows;
+    }
+
+    const std::vector<SurfaceDrawing>& Drawings() const { return TestSurfaceDrawings(surface); }
+
+    std::vector<SurfaceDrawing> TextDrawings() const {
+        std::vector<SurfaceDrawing> texts;
+        for (const SurfaceDrawing& drawing : Drawings()) {
+            if (drawing.kind == SurfaceDrawing::Text) {
+                texts.push_back(drawing);
+            }
+        }
+        return texts;
+    }
+
+    int fontsBefore = 0;
+    HDC surface = nullptr;
+    ReaderView* view = nullptr;
+};

@@ -1,0 +1,297 @@
+// Breaking an article into rows.
+//
+// Records are taken in order. A rule record makes one row of the current font's height, aligned
+// in the view. A text record is broken into rows greedily: each row takes as many characters as
+// fit the width left of the running indent, and when that would end inside a word, it ends
+// instead after the last space or hyphen that fits (a space is left out, a hyphen stays). A word
+// with no such place is cut where it stops fitting. A paragraph with a hanging level first sets
+// its first word as a label in a hanging area and starts every row after that area. The last row
+// of a paragraph keeps its style's gap bit, which makes a gap row follow it.
+#include "platform/allocation.h"
+#include "platform/surface.h"
+#include "view/reader_view.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr BYTE Space = 0x20;
+constexpr BYTE Hyphen = 0x2D;
+constexpr int GrowFailed = -2;
+
+// What the layout carries from one record to the next.
+struct LayoutPass {
+    ReaderView* view;
+    const ArticleText* text;
+    WORD rowHeight;  // tmHeight of the current font
+    FontRequest key; // style of the current font
+    WORD indent;     // the running indent b
+    BYTE lastLayout; // layout byte of the record before
+    int entry;       // index of the next entry
+};
+
+int GrowLineTable(ReaderView* view, int index) {
+    // The 16-bit counts bound the table; an article never comes near that.
+    bool tooLarge = view->LineCapacity + LineTableStep > 0xFFFF;
+    std::size_t entries = view->LineCapacity + LineTableStep + 1u;
+    auto* grown =
+        tooLarge ? nullptr : static_cast<LineEntry*>(AllocMemory(entries * sizeof(LineEntry)));
+    if (!grown) {
+        view->Lines[index] = LineEntry{};
+        return GrowFailed;
+    }
+    std::memcpy(grown, view->Lines, view->LineCapacity * sizeof(LineEntry));
+    FreeMemory(view->Lines);
+    view->Lines = grown;
+    view->LineCapacity = static_cast<WORD>(view->LineCapacity + LineTableStep);
+    return 0;
+}
+
+// The next entry to fill, growing the table when it is full; none when it cannot grow.
+LineEntry* NextEntry(LayoutPass& pass) {
+    ReaderView* view = pass.view;
+    if (pass.entry >= view->LineCapacity && GrowLineTable(view, pass.entry) != 0) {
+        return nullptr;
+    }
+    return &view->Lines[pass.entry];
+}
+
+void CountGapRow(ReaderView* view, BYTE style) {
+    if (HasGapAfter(style)) {
+        ++view->TotalRows;
+    }
+}
+
+bool LayoutRule(LayoutPass& pass, const ParagraphRecord& record) {
+    if (record.layout == 0) {
+        return true;
+    }
+    LineEntry* entry = NextEntry(pass);
+    if (!entry) {
+        return false;
+    }
+    ReaderView* view = pass.view;
+    int length = RuleLength(record.layout, view->Width);
+    int x = view->Left;
+    switch (StyleAlignment(record.style)) {
+    case AlignRight: x = view->Left + view->Width - length; break;
+    case AlignCenter: x = view->Left + (view->Width - length) / 2; break;
+    default: break;
+    }
+    *entry = LineEntry{static_cast<WORD>(record.offset + 2),
+                       0,
+                       static_cast<WORD>(x),
+                       0,
+                       static_cast<WORD>(length),
+                       pass.rowHeight,
+                       record.style};
+    ++pass.entry;
+    CountGapRow(view, record.style);
+    return true;
+}
+
+// How many characters, from `start`, a row of `count` fitted characters takes when it would end
+// inside a word: up to the last space, or through the last hyphen, before the end of the fit.
+int BreakInsideWord(const BYTE* start, int count) {
+    for (int k = count - 1; k >= 1; --k) {
+        if (start[k] == Space) {
+            return k;
+        }
+        if (start[k] == Hyphen) {
+            return k + 1;
+        }
+    }
+    return count;
+}
+
+// The row's characters from `start`, where at most `available` units are free: gives the count and
+// leaves the extent in `available`.
+int FitRow(HDC surface, const BYTE* start, int count, int& available) {
+    MeasureFit(surface, start, &available, &count);
+    if (count == 0 && start[0] != 0) {
+        // Not even one character fits: the row takes one anyway, so that the layout moves on.
+        count = 1;
+        available = 0x7FFFFFFF;
+        MeasureFit(surface, start, &available, &count);
+    } else if (count > 1 && start[count] != 0 && start[count] != Space) {
+        int broken = BreakInsideWord(start, count);
+        if (broken != count) {
+            count = broken;
+            MeasureFit(surface, start, &available, &count);
+        }
+    }
+    return count;
+}
+
+WORD RowX(const ReaderView& view, BYTE style, WORD indent, WORD start, WORD lineWidth) {
+    int x = view.Left + start;
+    switch (StyleAlignment(style)) {
+    case AlignRight: x = view.Left + view.Width - lineWidth - start; break;
+    case AlignCenter: x = view.Left + indent + (view.Width - start - lineWidth) / 2; break;
+    default: break;
+    }
+    return static_cast<WORD>(x);
+}
+
+void SelectParagraphFont(LayoutPass& pass, BYTE style) {
+    if ((style & StyleFontKeyMask) != (pass.key & FontRequestKeyMask)) {
+        SelectStyleFont(pass.view, style);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(pass.view->Surface, &metrics);
+        pass.rowHeight = static_cast<WORD>(metrics.tmHeight);
+    }
+    pass.key = style;
+}
+
+bool LayoutParagraph(LayoutPass& pass, const ParagraphRecord& record, int level) {
+    ReaderView* view = pass.view;
+    SelectParagraphFont(pass, record.style);
+    int left = record.length; // characters not yet placed, u
+    WORD label = 0;           // width of the hanging area, t
+    if (level != 0) {
+        pass.indent &= 0xFF3F;
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(view->Surface, &metrics);
+        label = static_cast<WORD>((level + 1) * metrics.tmMaxCharWidth / 2);
+    }
+    if (pass.indent >= view->Width) {
+        pass.indent = 0;
+    }
+    const BYTE* s = record.text;
+    while (*s != 0) {
+        for (; *s == Space; ++s) {
+            --left;
+        }
+        if (*s == 0) {
+            break;
+        }
+        LineEntry* entry = NextEntry(pass);
+        if (!entry) {
+            return false;
+        }
+        int available = view->Width - pass.indent;
+        int count = left;
+        const BYTE* rowStart = s;
+        if (label != 0) {
+            for (; *s != 0 && *s != Space; ++s) {
+                --count;
+            }
+            for (; *s == Space; ++s) {
+                --count;
+            }
+            available = available > label ? available - label : 0;
+        }
+        count = FitRow(view->Surface, s, count, available);
+
+        WORD start = static_cast<WORD>(pass.indent + label);
+        *entry = LineEntry{static_cast<WORD>(rowStart - pass.text),
+                           static_cast<WORD>(count),
+                           0,
+                           label,
+                           static_cast<WORD>(available),
+                           pass.rowHeight,
+                           0};
+        entry->X = RowX(*view, record.style, pass.indent, start, entry->LineWidth);
+        pass.indent = start;
+        label = 0;
+
+        count += static_cast<int>(s - rowStart); // the label and its spaces belong to the row
+        if (count == left) {
+            entry->Style = record.style;
+            CountGapRow(view, record.style);
+        } else {
+            entry->Style = record.style & 0x7F;
+        }
+        s = rowStart + count;
+        left -= count;
+        ++pass.entry;
+    }
+    return true;
+}
+
+// A record with a hanging level whose text begins with a space continues the list item before
+// it: no label, and the running indent moves by the change of the indent bits.
+int ApplyIndent(LayoutPass& pass, const ParagraphRecord& record) {
+    int level = HangingLevel(record.layout);
+    if (level != 0 && record.text[0] == Space && pass.entry > 0) {
+        pass.indent = static_cast<WORD>(pass.indent + LayoutIndent(record.layout) -
+                                        LayoutIndent(pass.lastLayout));
+        level = 0;
+    } else {
+        pass.indent = record.layout;
+    }
+    pass.lastLayout = record.layout;
+    return level;
+}
+
+bool IsRefused(const ArticleText* text) {
+    return text[0] == 0 || (text[2] == 0 && !IsRuleStyle(text[0]));
+}
+
+void FinishTable(ReaderView* view, int entries) {
+    view->Lines[entries] = LineEntry{};
+    view->TotalRows = static_cast<WORD>(view->TotalRows + entries);
+    view->LineCount = static_cast<WORD>(entries);
+    if (entries > 0 && HasGapAfter(view->Lines[entries - 1].Style)) {
+        // No gap row after the article's last row.
+        view->Lines[entries - 1].Style &= 0x7F;
+        --view->TotalRows;
+    }
+}
+
+} // namespace
+
+int LayoutArticle(ReaderView* view, ArticleText* text, bool releaseOld) {
+    if (!view) {
+        return -1;
+    }
+    view->HighlightStart = 0;
+    view->HighlightEnd = 0;
+    view->TotalRows = 0;
+    view->MaxScroll = 0;
+    // The view's own text laid out again is kept, whatever the flag says.
+    bool releaseText = releaseOld && view->Text != text;
+    if (!text) {
+        if (releaseText) {
+            FreeMemory(view->Text);
+            view->Text = nullptr;
+        }
+        return LayoutNoText;
+    }
+    if (IsRefused(text)) {
+        return LayoutRefused;
+    }
+    if (releaseText) {
+        FreeMemory(view->Text);
+        view->Text = nullptr;
+    }
+    if (!view->Lines || view->LineCapacity == 0) {
+        FreeMemory(view->Lines);
+        view->LineCapacity = 0;
+        view->Lines =
+            static_cast<LineEntry*>(AllocMemory((LineTableStep + 1u) * sizeof(LineEntry)));
+        if (!view->Lines) {
+            return LayoutOutOfMemory;
+        }
+        view->LineCapacity = LineTableStep;
+    }
+
+    HFONT replaced = SelectStyleFont(view, 1);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(view->Surface, &metrics);
+    LayoutPass pass{view, text, static_cast<WORD>(metrics.tmHeight), 1, 0, 0, 0};
+    for (const ParagraphRecord& record : ArticleRecords(text)) {
+        int level = ApplyIndent(pass, record);
+        bool made = IsRuleStyle(record.style) ? LayoutRule(pass, record)
+                                              : LayoutParagraph(pass, record, level);
+        if (!made) {
+            SelectObject(view->Surface, replaced);
+            return LayoutOutOfMemory;
+        }
+    }
+    FinishTable(view, pass.entry);
+    view->Text = text;
+    ComputeMaxScroll(view);
+    SelectObject(view->Surface, replaced);
+    return 0;
+}
