@@ -1,10 +1,10 @@
-// Fonts need a GUI application; the tests run on the offscreen platform.
-#include <QGuiApplication>
+// Fonts and windows need an application; the tests run on the offscreen platform.
+#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,94 @@
+// The main window's paint: the view drawn into the window's picture through its own surface.
+#include "platform/surface.h"
+#include "platform/window.h"
+#include "platform/window_backing.h"
+#include "shell/app_settings.h"
+#include "view/window_paint.h"
+#include "view_fixture.h"
+
+#include <QImage>
+
+namespace {
+
+LRESULT PlainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int PixelsOf(const QImage& image, QColor colour, QRect area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            n += image.pixelColor(x, y) == colour;
+        }
+    }
+    return n;
+}
+
+class WindowPaint : public testing::Test {
+  protected:
+    void SetUp() override {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = PlainProcedure;
+        windowClass.lpszClassName = u"LumeraPaintTest";
+        RegisterClassW(&windowClass);
+        window = CreateWindowExW(0, u"LumeraPaintTest", u"Paint", WS_OVERLAPPED, 0, 0, 400, 300,
+                                 nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
+        surface = GetDC(window);
+        RECT client{};
+        GetClientRect(window, &client);
+        RECT rect{10, 10, client.right - 10, client.bottom - 10};
+        view = CreateReaderView(surface, &rect, FontChoice{u"DejaVu Sans", 12, 97}, 100);
+        ASSERT_EQ(
+            LayoutArticle(view, MakeArticle({{0xCC, 0, "Heading"}, {0x81, 0, "Body text"}}), true),
+            0);
+        AppSettings.View = view;
+        AppSettings.MainWindow = window;
+        AppSettings.Toolbar = nullptr;
+        AppSettings.Flags = 0;
+    }
+
+    void TearDown() override {
+        AppSettings.View = nullptr;
+        AppSettings.MainWindow = nullptr;
+        DestroyReaderView(view, true);
+        ReleaseDC(window, surface);
+        DestroyWindow(window);
+        EXPECT_EQ(LiveFontCount(), 0);
+    }
+
+    HWND window = nullptr;
+    HDC surface = nullptr;
+    ReaderView* view = nullptr;
+};
+
+TEST_F(WindowPaint, RepaintNowDrawsTheViewIntoTheWindow) {
+    QImage* picture = WindowBackingImage(window);
+    ASSERT_NE(picture, nullptr);
+    picture->fill(Qt::red);
+    RepaintNow(nullptr, PaintAfresh);
+
+    picture = WindowBackingImage(window);
+    qreal ratio = picture->devicePixelRatio();
+    const LineEntry& heading = view->Lines[0];
+    const LineEntry& body = view->Lines[1];
+    auto rowArea = [&](const LineEntry& row, int y) {
+        return QRect(
+            QPoint(int(row.X * ratio), int(y * ratio)),
+            QPoint(int((row.X + row.LineWidth) * ratio) - 1, int((y + row.RowHeight) * ratio) - 1));
+    };
+    EXPECT_GT(PixelsOf(*picture, QColor(0, 0, 255), rowArea(heading, 10)), 20) << "blue heading";
+    EXPECT_GT(PixelsOf(*picture, Qt::black, rowArea(body, 10 + 2 * heading.RowHeight)), 20);
+    EXPECT_EQ(PixelsOf(*picture, Qt::red, picture->rect()), 0) << "everything erased";
+}
+
+TEST_F(WindowPaint, PaintWindowOnlyErasesWhenAsked) {
+    QImage* picture = WindowBackingImage(window);
+    picture->fill(Qt::red);
+    PaintWindow(nullptr, window, PaintOnly);
+    EXPECT_GT(PixelsOf(*picture, Qt::red, picture->rect()), 0);
+    PaintWindow(nullptr, window, PaintErase);
+    EXPECT_EQ(PixelsOf(*picture, Qt::red, picture->rect()), 0);
+}
+
+} // namespace
