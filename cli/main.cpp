@@ -2,9 +2,11 @@
 #include "cli/command.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -22,6 +24,29 @@ int PrintUsage(FILE* out) {
     return out == stdout ? 0 : 1;
 }
 
+const CliCommand* FindCommand(const char* name) {
+    for (const CliCommand& command : Commands()) {
+        if (std::strcmp(name, command.name) == 0) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+// A core application only: there is no window system here, so message boxes go to stderr. A
+// command that draws text needs fonts, which come with a GUI application on the offscreen
+// platform.
+std::unique_ptr<QCoreApplication> MakeApplication(const CliCommand* command, int& argc,
+                                                  char** argv) {
+    if (command && command->drawsText) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 CliCommandRegistration::CliCommandRegistration(const CliCommand& command) {
@@ -29,19 +54,17 @@ CliCommandRegistration::CliCommandRegistration(const CliCommand& command) {
 }
 
 int main(int argc, char** argv) {
-    // A core application only: there is no window system here, so message boxes go to stderr.
-    QCoreApplication application(argc, argv);
     if (argc < 2) {
         return PrintUsage(stderr);
     }
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
         return PrintUsage(stdout);
     }
-    for (const CliCommand& command : Commands()) {
-        if (std::strcmp(argv[1], command.name) == 0) {
-            return command.run(argc - 1, argv + 1);
-        }
+    const CliCommand* command = FindCommand(argv[1]);
+    if (!command) {
+        std::fprintf(stderr, "lumera-cli: unknown command '%s'\n", argv[1]);
+        return PrintUsage(stderr);
     }
-    std::fprintf(stderr, "lumera-cli: unknown command '%s'\n", argv[1]);
-    return PrintUsage(stderr);
+    std::unique_ptr<QCoreApplication> application = MakeApplication(command, argc, argv);
+    return command->run(argc - 1, argv + 1);
 }

@@ -8,7 +8,7 @@
 // A font description. Only face, height and weight are set by the reader's views; the other fields
 // are honoured where noted and otherwise carried along.
 struct LOGFONTW {
-    LONG lfHeight; // negative: character height; positive: cell height; 0: the default height
+    LONG lfHeight; // negative: character height; positive: cell height; 0: 12 points
     LONG lfWidth;
     LONG lfEscapement;
     LONG lfOrientation;

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int ImageResolution = 96;
+constexpr int DefaultPoints = 12; // the size of a font asked for with height 0, as on paper
 const int qtFaceMaker = 0;
 
 QColor ColourOf(COLORREF colour) {
@@ -50,11 +51,7 @@ int PixelSizeFor(const LOGFONTW& font, QFont qfont, int resolution) {
         return cell > 0 ? std::max(1, qRound(font.lfHeight * font.lfHeight / cell))
                         : static_cast<int>(font.lfHeight);
     }
-    QFont standard = QGuiApplication::font();
-    if (standard.pointSizeF() > 0) {
-        return std::max(1, qRound(standard.pointSizeF() * resolution / 72.0));
-    }
-    return std::max(1, standard.pixelSize());
+    return std::max(1, qRound(DefaultPoints * resolution / 72.0));
 }
 
 struct QtFace : FontFace {
