@@ -1,0 +1,56 @@
+#include "bench_articles.h"
+
+#include "archive/archive.h"
+#include "platform/surface.h"
+#include "platform/surface_backend.h"
+
+#include <cstring>
+
+namespace {
+
+std::size_t LengthOf(const ArticleText* text) {
+    std::size_t length = 0;
+    for (const ParagraphRecord& record : ArticleRecords(text)) {
+        length = NextRecordOffset(record);
+    }
+    return length;
+}
+
+} // namespace
+
+const std::vector<ArticleText*>& PackedArticles() {
+    static const std::vector<ArticleText*> articles = [] {
+        std::vector<ArticleText*> loaded;
+        for (int number = 1; number <= 60; ++number) {
+            if (ArticleText* text = LoadArticle(number)) {
+                loaded.push_back(text);
+            }
+        }
+        return loaded;
+    }();
+    return articles;
+}
+
+ArticleText* LongestArticle() {
+    ArticleText* longest = nullptr;
+    for (ArticleText* text : PackedArticles()) {
+        if (!longest || LengthOf(text) > LengthOf(longest)) {
+            longest = text;
+        }
+    }
+    return longest;
+}
+
+ImageView::ImageView(int width, int height)
+    : image(width, height, QImage::Format_RGB32), surface(CreateSurfaceOnImage(&image, nullptr)) {
+    image.fill(Qt::white);
+    FontChoice font{u"DejaVu Sans", 12, 97};
+    RECT rect{0, 0, width, height};
+    view = CreateReaderView(surface, &rect, font, 100);
+}
+
+ImageView::~ImageView() {
+    view->Text = nullptr; // the articles belong to PackedArticles
+    DestroyReaderView(view, true);
+    DeleteDC(surface);
+}

@@ -1,0 +1,104 @@
+// Laying out every packed article at widths from 200 to 1,600 units, against QTextLayout breaking
+// the same paragraphs in the same fonts at the same widths. Both are timed in each iteration; the
+// counters give the time of one pass over all articles for each and the ratio between them.
+#include "bench_articles.h"
+
+#include <QFont>
+#include <QTextLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+struct Paragraph {
+    QString text;
+    int font; // index into the fonts
+};
+
+// The paragraphs of every article, with the font of their style, as QTextLayout wants them.
+struct QtParagraphs {
+    QtParagraphs() {
+        for (int key = 0; key < 32; ++key) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize((key & StyleLarge) ? 20 : (key & StyleSmall) ? 12 : 16);
+            font.setWeight((key & StyleBold) ? QFont::Bold : QFont::Normal);
+            fonts.push_back(font);
+        }
+        for (const ArticleText* text : PackedArticles()) {
+            for (const ParagraphRecord& record : ArticleRecords(text)) {
+                if (!IsRuleStyle(record.style) && record.length > 0) {
+                    paragraphs.push_back(
+                        {QString::fromLatin1(reinterpret_cast<const char*>(record.text),
+                                             record.length),
+                         FontKey(record.style)});
+                }
+            }
+        }
+    }
+
+    std::vector<QFont> fonts;
+    std::vector<Paragraph> paragraphs;
+};
+
+int LayOutWithQt(const QtParagraphs& qt, int width) {
+    int lines = 0;
+    for (const Paragraph& paragraph : qt.paragraphs) {
+        QTextLayout layout(paragraph.text, qt.fonts[paragraph.font]);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+int LayOutOurs(ReaderView* view) {
+    int lines = 0;
+    for (ArticleText* text : PackedArticles()) {
+        LayoutArticle(view, text, false);
+        lines += view->LineCount;
+    }
+    return lines;
+}
+
+double SecondsOf(auto&& work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void LayoutAgainstQTextLayout(benchmark::State& state) {
+    static const QtParagraphs qt;
+    int width = static_cast<int>(state.range(0));
+    ImageView target(width, 800);
+    double ours = 0;
+    double theirs = 0;
+    for (auto _ : state) {
+        ours += SecondsOf([&] { benchmark::DoNotOptimize(LayOutOurs(target.view)); });
+        theirs += SecondsOf([&] { benchmark::DoNotOptimize(LayOutWithQt(qt, width)); });
+    }
+    double passes = static_cast<double>(state.iterations());
+    state.counters["ours_us"] = ours / passes * 1e6;
+    state.counters["qtextlayout_us"] = theirs / passes * 1e6;
+    state.counters["times_faster"] = theirs / ours;
+    state.counters["articles"] = static_cast<double>(PackedArticles().size());
+}
+BENCHMARK(LayoutAgainstQTextLayout)->DenseRange(200, 1600, 200)->Unit(benchmark::kMillisecond);
+
+void LayoutLongestArticle(benchmark::State& state) {
+    ImageView target(static_cast<int>(state.range(0)), 800);
+    ArticleText* text = LongestArticle();
+    for (auto _ : state) {
+        LayoutArticle(target.view, text, false);
+        benchmark::DoNotOptimize(target.view->LineCount);
+    }
+    state.counters["rows"] = target.view->TotalRows;
+}
+BENCHMARK(LayoutLongestArticle)->Arg(200)->Arg(600)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
+} // namespace
