@@ -22,8 +22,7 @@ BYTE* ExpandBlock(const BYTE* compressed, WORD compressedLength, WORD expandedLe
         return nullptr;
     }
     buffer[expandedLength] = 0;
-    // The last byte has no meaning; a 0 there keeps a record walk over a malformed text inside
-    // the buffer in all but the most contrived case.
+    // The last byte carries nothing; it is set only so that no byte of the buffer is undefined.
     buffer[expandedLength + 1] = 0;
     return buffer;
 }

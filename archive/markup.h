@@ -118,6 +118,10 @@ constexpr int RuleHyphenCount(BYTE layout) {
 }
 
 // ---- Walking the records ----
+//
+// The walk trusts the text to be well formed, as every ArticleText the program handles is: they
+// all come from the built-in resources, which the packer writes with the end record and three more
+// zeros after the last record and proves by expanding them again.
 
 struct ParagraphRecord {
     WORD offset; // of the style byte, from the start of the article
