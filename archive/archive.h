@@ -18,6 +18,11 @@ enum ArchiveError {
 constexpr int IndexArticleNumber = 31767;
 constexpr WORD ArticleResourceBase = 1000;
 
+// The resource id of article `number`: 1000 + number, kept to 16 bits.
+constexpr WORD ArticleResourceId(int number) {
+    return static_cast<WORD>((ArticleResourceBase + static_cast<unsigned>(number)) & 0xFFFF);
+}
+
 // Loads article `number` (1 to 60, or IndexArticleNumber) and expands it afresh. On success the
 // buffer holds ExpandedLength bytes followed by a 0 terminator; release it with FreeMemory. On
 // failure gives none and stores the code when `error` is given; a number of 0 or below stores

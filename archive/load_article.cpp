@@ -23,7 +23,7 @@ BYTE* LoadArticle(int number, ArchiveError* error) {
     if (number <= 0) {
         return nullptr;
     }
-    const auto id = static_cast<WORD>((ArticleResourceBase + number) & 0xFFFF);
+    const WORD id = ArticleResourceId(number);
     HRSRC resource = FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);
     if (!resource) {
         return Fail(ArchiveNotFound, error);

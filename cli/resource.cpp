@@ -14,7 +14,7 @@ int RunResource(int argc, char** argv) {
         std::fprintf(stderr, "usage: lumera-cli resource N   (1 to 60, or 31767 for the index)\n");
         return 1;
     }
-    const auto id = static_cast<WORD>(ArticleResourceBase + number);
+    const WORD id = ArticleResourceId(number);
     HRSRC resource = number > 0 ? FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA) : nullptr;
     const BYTE* data = resource ? LoadResource(nullptr, resource) : nullptr;
     if (!data) {

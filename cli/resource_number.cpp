@@ -38,5 +38,5 @@ void ReportLoadFailure(int number, const ArchiveError* error) {
         return;
     }
     std::fprintf(stderr, "lumera-cli: article %d (resource %d) cannot be loaded: %s\n", number,
-                 (ArticleResourceBase + number) & 0xFFFF, Reason(*error));
+                 ArticleResourceId(number), Reason(*error));
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr WORD IndexResourceId = ArticleResourceBase + IndexArticleNumber;
+constexpr WORD IndexResourceId = ArticleResourceId(IndexArticleNumber);
 
 bool ReadFile(const std::string& path, std::string* contents) {
     std::ifstream in(path, std::ios::binary);
@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
             continue;
         }
         const WORD code = ArticleCode(number);
-        ok = PackSource(argv[i], CompileArticle, {code, code},
-                        static_cast<WORD>(ArticleResourceBase + number), &resources) &&
+        ok = PackSource(argv[i], CompileArticle, {code, code}, ArticleResourceId(number),
+                        &resources) &&
              ok;
     }
     if (!ok) {

@@ -1,4 +1,4 @@
-// Expanding the packed resources, against a plain copy of the same bytes; and the compressed
+// Expanding the packed resources, against a plain copy of the expanded bytes; and the compressed
 // size of the optimal parse against the greedy encoder.
 #include "archive/archive.h"
 #include "platform/allocation.h"
@@ -45,11 +45,22 @@ void ExpandAll(const std::vector<Block>& blocks) {
     }
 }
 
-// The baseline: allocating and filling buffers of the same sizes with a plain copy.
-void CopyAll(const std::vector<Block>& blocks, const std::vector<BYTE>& source) {
-    for (const Block& block : blocks) {
-        auto* text = static_cast<BYTE*>(AllocMemory(block.expandedLength + 2u));
-        std::memcpy(text, source.data(), block.expandedLength);
+// The expanded bytes of every packed resource, as the program sees them.
+std::vector<std::vector<BYTE>> ExpandedResources() {
+    std::vector<std::vector<BYTE>> all;
+    for (const Block& block : PackedBlocks()) {
+        BYTE* text = ExpandBlock(block.compressed, block.compressedLength, block.expandedLength);
+        all.emplace_back(text, text + block.expandedLength);
+        FreeMemory(text);
+    }
+    return all;
+}
+
+// The baseline: the same buffers allocated and filled with a plain copy of the same bytes.
+void CopyAll(const std::vector<std::vector<BYTE>>& texts) {
+    for (const std::vector<BYTE>& bytes : texts) {
+        auto* text = static_cast<BYTE*>(AllocMemory(bytes.size() + 2));
+        std::memcpy(text, bytes.data(), bytes.size());
         benchmark::DoNotOptimize(text);
         FreeMemory(text);
     }
@@ -67,31 +78,20 @@ template <typename Run> double SecondsPerRun(Run run) {
 void BM_ExpandEveryResource(benchmark::State& state) {
     const std::vector<Block> blocks = PackedBlocks();
     const std::size_t total = ExpandedTotal(blocks);
-    const std::vector<BYTE> source(65536, 'x');
+    const std::vector<std::vector<BYTE>> texts = ExpandedResources();
     for (auto _ : state) {
         ExpandAll(blocks);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * total));
     // Both measured here, one after the other, so that the ratio compares like with like.
     const double expand = SecondsPerRun([&] { ExpandAll(blocks); });
-    const double copy = SecondsPerRun([&] { CopyAll(blocks, source); });
+    const double copy = SecondsPerRun([&] { CopyAll(texts); });
     state.counters["resources"] = static_cast<double>(blocks.size());
     state.counters["MB/s"] = static_cast<double>(total) / expand / 1e6;
     state.counters["copy MB/s"] = static_cast<double>(total) / copy / 1e6;
     state.counters["time / copy time"] = expand / copy;
 }
 BENCHMARK(BM_ExpandEveryResource)->Unit(benchmark::kMicrosecond);
-
-// The expanded bytes of every packed resource, as the encoders see them.
-std::vector<std::vector<BYTE>> ExpandedResources() {
-    std::vector<std::vector<BYTE>> all;
-    for (const Block& block : PackedBlocks()) {
-        BYTE* text = ExpandBlock(block.compressed, block.compressedLength, block.expandedLength);
-        all.emplace_back(text, text + block.expandedLength);
-        FreeMemory(text);
-    }
-    return all;
-}
 
 template <std::vector<BYTE> (*Encode)(const BYTE*, std::size_t)>
 std::size_t EncodedTotal(const std::vector<std::vector<BYTE>>& all) {

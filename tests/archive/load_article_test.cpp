@@ -115,6 +115,15 @@ TEST_F(LoadArticleTest, FailuresGiveTheirCodes) {
     }
 }
 
+TEST_F(LoadArticleTest, IdsWrapAtSixteenBits) {
+    // 1000 + 64537 is 65537, which wraps to resource 1.
+    EXPECT_EQ(ArticleResourceId(64537), 1);
+    EXPECT_EQ(ArticleResourceId(IndexArticleNumber), 32767);
+    ArchiveError error = Untouched;
+    EXPECT_EQ(LoadArticle(2147483647, &error), nullptr);
+    EXPECT_EQ(error, ArchiveNotFound);
+}
+
 TEST_F(LoadArticleTest, NoMemoryIsNoData) {
     FailAllocationsAfter(0);
     ArchiveError error = Untouched;

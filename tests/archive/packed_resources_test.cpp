@@ -23,7 +23,7 @@ TEST(PackedResources, EveryResourceHasAValidHeaderAndExpandsWhole) {
         const ResourceEntry& entry = ProgramResources.entries[i];
         SCOPED_TRACE("resource " + std::to_string(entry.id));
         EXPECT_EQ(entry.type, RcDataResourceType);
-        const bool isIndex = entry.id == ArticleResourceBase + IndexArticleNumber;
+        const bool isIndex = entry.id == ArticleResourceId(IndexArticleNumber);
         ASSERT_TRUE(isIndex || (entry.id >= 1001 && entry.id <= 1060));
 
         const WORD compressedLength = WordAt(entry.data + 6);
