@@ -1,0 +1,222 @@
+#include "platform/registry.h"
+#include "platform/registry_file.h"
+#include "tests/support/test_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const WCHAR* const Key = u"Software\\Brannick\\Lumera";
+
+class Registry : public testing::Test {
+  protected:
+    void SetUp() override { RemoveStoredSettings(); }
+    void TearDown() override {
+        SetRegistryWriteObserverForTests(nullptr);
+        QFile::setPermissions(TestConfigFolder() + QStringLiteral("/lumera"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        RemoveStoredSettings();
+    }
+};
+
+bool SetNumber(const WCHAR* key, const WCHAR* name, DWORD value) {
+    HKEY handle = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                        nullptr, &handle, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    LONG result = RegSetValueExW(handle, name, 0, REG_DWORD, reinterpret_cast<BYTE*>(&value), 4);
+    RegCloseKey(handle);
+    return result == ERROR_SUCCESS;
+}
+
+// The stored number, or -1 when the key or value cannot be read.
+long long GetNumber(const WCHAR* key, const WCHAR* name) {
+    HKEY handle = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &handle) != ERROR_SUCCESS) {
+        return -1;
+    }
+    DWORD type = 0;
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    LONG result =
+        RegQueryValueExW(handle, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(handle);
+    return result == ERROR_SUCCESS && type == REG_DWORD ? value : -1;
+}
+
+TEST_F(Registry, MissingKeyAndValueAreNotFound) {
+    HKEY handle = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, Key, 0, KEY_READ, &handle), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(handle, nullptr);
+    ASSERT_TRUE(SetNumber(Key, u"Flags", 1));
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, Key, 0, KEY_READ, &handle), ERROR_SUCCESS);
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExW(handle, u"Lesson", nullptr, nullptr, nullptr, &size),
+              ERROR_FILE_NOT_FOUND);
+    RegCloseKey(handle);
+}
+
+TEST_F(Registry, NamesCompareWithoutCase) {
+    ASSERT_TRUE(SetNumber(Key, u"LastPosition", 7));
+    ASSERT_TRUE(SetNumber(u"SOFTWARE\\brannick\\LUMERA", u"lastposition", 9));
+    EXPECT_EQ(GetNumber(u"software\\Brannick\\Lumera", u"LASTPOSITION"), 9);
+    QByteArray text = ReadSettingsFile();
+    EXPECT_EQ(text.count("[HKEY_CURRENT_USER"), 1);
+    EXPECT_TRUE(text.contains("\"LastPosition\"=dword:00000009")) << text.constData();
+}
+
+TEST_F(Registry, QueryGivesSizeFirstThenData) {
+    HKEY handle = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &handle, nullptr),
+              ERROR_SUCCESS);
+    const char16_t text[] = u"Arial";
+    ASSERT_EQ(RegSetValueExW(handle, u"FontName", 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                             sizeof text),
+              ERROR_SUCCESS);
+    RegCloseKey(handle);
+
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, Key, 0, KEY_READ, &handle), ERROR_SUCCESS);
+    DWORD type = 0;
+    DWORD size = 0;
+    ASSERT_EQ(RegQueryValueExW(handle, u"FontName", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_SZ);
+    EXPECT_EQ(size, sizeof text);
+    BYTE small[4];
+    DWORD smallSize = sizeof small;
+    EXPECT_EQ(RegQueryValueExW(handle, u"FontName", nullptr, &type, small, &smallSize),
+              ERROR_MORE_DATA);
+    EXPECT_EQ(smallSize, sizeof text);
+    char16_t read[16] = {};
+    DWORD readSize = sizeof read;
+    ASSERT_EQ(RegQueryValueExW(handle, u"FontName", nullptr, &type, reinterpret_cast<BYTE*>(read),
+                               &readSize),
+              ERROR_SUCCESS);
+    EXPECT_EQ(std::u16string(read), u"Arial");
+    // A key opened for reading cannot be written through.
+    DWORD one = 1;
+    EXPECT_EQ(RegSetValueExW(handle, u"X", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4),
+              ERROR_ACCESS_DENIED);
+    RegCloseKey(handle);
+    EXPECT_TRUE(ReadSettingsFile().contains("\"FontName\"=\"Arial\""));
+}
+
+TEST_F(Registry, ValuesWrittenByHandSurviveOurWrites) {
+    WriteSettingsFile(
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Other]\n\"Kept\"=hex(b):01,02,03,04,05,06,07,08\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Brannick\\Lumera]\n\"Flags\"=dword:00000040\n");
+    ASSERT_TRUE(SetNumber(Key, u"Lesson", 12));
+    QByteArray text = ReadSettingsFile();
+    EXPECT_TRUE(text.contains("\"Kept\"=hex(b):01,02,03,04,05,06,07,08")) << text.constData();
+    EXPECT_EQ(GetNumber(Key, u"Flags"), 0x40);
+    EXPECT_EQ(GetNumber(Key, u"Lesson"), 12);
+    EXPECT_TRUE(QDir(TestConfigFolder() + "/lumera").entryList({"user.reg.damaged-*"}).isEmpty());
+}
+
+TEST_F(Registry, DamagedFileIsKeptAsideBeforeItIsRewritten) {
+    const QByteArray garbage("\x01\x02not a registry at all\n\"Flags\"=dword:zz\n[HKEY_CURRENT_USER"
+                             "\\Software\\Brannick\\Lumera]\n\"Lesson\"=dword:00000005\n");
+    WriteSettingsFile(garbage);
+    EXPECT_EQ(GetNumber(Key, u"Lesson"), 5); // what could be read is used
+    ASSERT_TRUE(SetNumber(Key, u"Flags", 64));
+    QDir folder(TestConfigFolder() + "/lumera");
+    QStringList kept = folder.entryList({"user.reg.damaged-*"});
+    ASSERT_EQ(kept.size(), 1);
+    QFile copy(folder.filePath(kept[0]));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), garbage);
+    EXPECT_EQ(GetNumber(Key, u"Lesson"), 5);
+    EXPECT_EQ(GetNumber(Key, u"Flags"), 64);
+    // The file is sound now, so later writes keep nothing more aside.
+    ASSERT_TRUE(SetNumber(Key, u"Flags", 65));
+    EXPECT_EQ(folder.entryList({"user.reg.damaged-*"}).size(), 1);
+}
+
+TEST_F(Registry, UnwritableFolderFailsAndKeepsTheOldFile) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder";
+    }
+    ASSERT_TRUE(SetNumber(Key, u"Flags", 1));
+    const QByteArray before = ReadSettingsFile();
+    QFile::setPermissions(TestConfigFolder() + "/lumera", QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(SetNumber(Key, u"Flags", 2));
+    EXPECT_EQ(ReadSettingsFile(), before);
+    EXPECT_EQ(GetNumber(Key, u"Flags"), 1);
+}
+
+TEST_F(Registry, WritesFailWhereNoFolderCanBeMade) {
+    QFile blocker(TestConfigFolder() + "/lumera");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(SetNumber(Key, u"Flags", 2));
+    EXPECT_EQ(GetNumber(Key, u"Flags"), -1);
+    QFile::remove(TestConfigFolder() + "/lumera");
+}
+
+// A process stopped at any moment of a write leaves the old file whole.
+TEST_F(Registry, CrashDuringWriteLeavesTheOldFile) {
+    for (RegistryWriteStep step :
+         {RegistryWriteStep::HalfWritten, RegistryWriteStep::BeforeRename}) {
+        ASSERT_TRUE(SetNumber(Key, u"Flags", 1));
+        const QByteArray before = ReadSettingsFile();
+        pid_t child = fork();
+        if (child == 0) {
+            static RegistryWriteStep stopAt;
+            stopAt = step;
+            SetRegistryWriteObserverForTests([](RegistryWriteStep now) {
+                if (now == stopAt) {
+                    _exit(3);
+                }
+            });
+            SetNumber(Key, u"Flags", 2);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+        EXPECT_EQ(ReadSettingsFile(), before);
+        EXPECT_EQ(GetNumber(Key, u"Flags"), 1);
+        // The next write clears away what the stopped one left behind.
+        ASSERT_TRUE(SetNumber(Key, u"Lesson", 3));
+        EXPECT_TRUE(QDir(TestConfigFolder() + "/lumera").entryList({"user.reg.tmp-*"}).isEmpty());
+    }
+}
+
+TEST_F(Registry, TwoProcessesWritingAtOnceLoseNothing) {
+    constexpr int PerProcess = 40;
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+        children[p] = fork();
+        if (children[p] == 0) {
+            for (int i = 0; i < PerProcess; ++i) {
+                std::u16string name = u"V" + std::u16string(1, static_cast<char16_t>(u'a' + p)) +
+                                      QString::number(i).toStdU16String();
+                SetNumber(Key, name.c_str(), static_cast<DWORD>(i));
+            }
+            _exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    for (int p = 0; p < 2; ++p) {
+        for (int i = 0; i < PerProcess; ++i) {
+            std::u16string name = u"V" + std::u16string(1, static_cast<char16_t>(u'a' + p)) +
+                                  QString::number(i).toStdU16String();
+            EXPECT_EQ(GetNumber(Key, name.c_str()), i);
+        }
+    }
+}
+
+} // namespace

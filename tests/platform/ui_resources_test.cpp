@@ -1,0 +1,90 @@
+#include "platform/ui_resources.h"
+#include "platform/virtual_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ExpectedItem {
+    WORD id; // 0 for a separator
+    const char16_t* label;
+    const char16_t* hint;
+};
+
+void ExpectPopup(const MenuResourceItem& popup, const char16_t* label,
+                 std::initializer_list<ExpectedItem> items) {
+    EXPECT_EQ(popup.kind, MenuResourceItem::Popup);
+    EXPECT_EQ(popup.label, QStringView(label));
+    ASSERT_EQ(popup.children.size(), items.size()) << QString(popup.label).toStdString();
+    std::size_t i = 0;
+    for (const ExpectedItem& expected : items) {
+        const MenuResourceItem& item = popup.children[i++];
+        if (expected.id == 0) {
+            EXPECT_EQ(item.kind, MenuResourceItem::Separator);
+            continue;
+        }
+        EXPECT_EQ(item.kind, MenuResourceItem::Command);
+        EXPECT_EQ(item.id, expected.id);
+        EXPECT_EQ(item.label, QStringView(expected.label));
+        EXPECT_EQ(item.hint, QStringView(expected.hint));
+    }
+}
+
+TEST(UiResources, MainMenuHasEveryItem) {
+    std::vector<MenuResourceItem> menu;
+    ASSERT_TRUE(ParseMenuResource(ReadUiResource(QStringLiteral("menu_102.txt")), &menu));
+    ASSERT_EQ(menu.size(), 2u);
+    ExpectPopup(menu[0], u"&File",
+                {{40004, u"&About", u""},
+                 {129, u"Check For &Updates", u""},
+                 {119, u"&Choose Article", u"Ctrl+D"},
+                 {40006, u"F&ont", u"Ctrl+F"},
+                 {40007, u"&Copy", u"Ctrl+C"},
+                 {40009, u"&Append to ClipBoard", u"Ctrl+E"},
+                 {40008, u"&Print", u"Ctrl+P"},
+                 {40005, u"E&xit", u"Ctrl+Q"}});
+    ExpectPopup(menu[1], u"&Go",
+                {{108, u"&This Week", u"Ctrl+Home"},
+                 {0, nullptr, nullptr},
+                 {119, u"&Index", u"Ctrl+D"},
+                 {123, u"&Bookmark", u""},
+                 {110, u"&Previous Article", u""},
+                 {109, u"&Next Article", u""},
+                 {0, nullptr, nullptr},
+                 {116, u"&Search", u"Alt+F3"},
+                 {117, u"Search A&gain", u"F3"}});
+}
+
+TEST(UiResources, AcceleratorTableInStoredOrder) {
+    std::vector<ACCEL> table;
+    ASSERT_TRUE(
+        ParseAcceleratorResource(ReadUiResource(QStringLiteral("accelerators_3.txt")), &table));
+    const ACCEL expected[] = {
+        {FCONTROL, 'F', 40006}, {FALT, VK_F3, 116},     {0, VK_F3, 117},
+        {FCONTROL, 'P', 40008}, {FCONTROL, 'C', 40007}, {FCONTROL, 'E', 40009},
+        {FCONTROL, 'D', 107},   {FCONTROL, 'Q', 40005}, {FCONTROL, VK_HOME, 108},
+        {FCONTROL, 'T', 108},   {FCONTROL, 'N', 109},   {FCONTROL, 'W', 116},
+        {FCONTROL, 'A', 117},
+    };
+    ASSERT_EQ(table.size(), std::size(expected));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].fVirt, expected[i].fVirt | FVIRTKEY | FNOINVERT) << i;
+        EXPECT_EQ(table[i].key, expected[i].key) << i;
+        EXPECT_EQ(table[i].cmd, expected[i].cmd) << i;
+    }
+}
+
+TEST(UiResources, RefusesTextItDoesNotUnderstand) {
+    std::vector<MenuResourceItem> menu;
+    for (const char* text :
+         {"item 1 \"x\"", "popup \"&A\"\n item 0 \"x\"\nend", "popup \"&A\"\n item 5 \"open\nend",
+          "popup \"&A\"\n", "end", "popup \"&A\"\n item 70000 \"x\"\nend"}) {
+        EXPECT_FALSE(ParseMenuResource(QString::fromLatin1(text), &menu)) << text;
+    }
+    std::vector<ACCEL> table;
+    for (const char* text : {"F Ctrl", "F Hyper 1", "F25 - 1", "f Ctrl 1", "Q Ctrl 0"}) {
+        EXPECT_FALSE(ParseAcceleratorResource(QString::fromLatin1(text), &table)) << text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+#include "platform/menu.h"
+#include "platform/resources.h"
+#include "platform/scroll_bar.h"
+#include "platform/virtual_keys.h"
+#include "platform/window.h"
+#include "platform/window_backing.h"
+#include "platform/window_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+struct Received {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+std::vector<Received> received;
+LRESULT createResult = 0;
+
+LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    received.push_back({message, wParam, lParam});
+    if (message == WM_CREATE) {
+        return createResult;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+class Window : public testing::Test {
+  protected:
+    void SetUp() override {
+        WNDCLASSW windowClass{};
+        windowClass.style = CS_HREDRAW | CS_VREDRAW;
+        windowClass.lpfnWndProc = RecordingProc;
+        windowClass.lpszMenuName = MAKEINTRESOURCEW(102);
+        windowClass.lpszClassName = u"Recorder";
+        RegisterClassW(&windowClass); // once per process; later calls fail harmlessly
+        received.clear();
+        createResult = 0;
+    }
+    void TearDown() override {
+        if (IsWindow(window)) {
+            DestroyWindow(window);
+        }
+    }
+    HWND Make(DWORD style = WS_VSCROLL, DWORD exStyle = 0) {
+        window = CreateWindowExW(exStyle, u"Recorder", u"Title", style, 100, 120, 500, 400, nullptr,
+                                 nullptr, nullptr, nullptr);
+        return window;
+    }
+    QWidget* ClientArea() {
+        for (QWidget* child : WidgetForWindow(window)->findChildren<QWidget*>()) {
+            if (child->focusPolicy() == Qt::StrongFocus && !qobject_cast<QScrollBar*>(child)) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    QScrollBar* Bar() { return WidgetForWindow(window)->findChild<QScrollBar*>(); }
+    std::vector<Received> Only(UINT message) {
+        std::vector<Received> found;
+        for (const Received& r : received) {
+            if (r.message == message) {
+                found.push_back(r);
+            }
+        }
+        return found;
+    }
+    HWND window = nullptr;
+};
+
+TEST_F(Window, CreationSendsCreateThenSizeOfTheClientArea) {
+    ASSERT_NE(Make(), nullptr);
+    ASSERT_GE(received.size(), 2u);
+    EXPECT_EQ(received[0].message, WM_CREATE);
+    EXPECT_EQ(received[1].message, WM_SIZE);
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(window, &client));
+    EXPECT_EQ(received[1].lParam, MAKELPARAM(client.right, client.bottom));
+    // The menu bar and the scroll bar are part of the window, not of its client area.
+    EXPECT_LT(client.right, 500);
+    EXPECT_LT(client.bottom, 400);
+    RECT outer{};
+    ASSERT_TRUE(GetWindowRect(window, &outer));
+    EXPECT_EQ(outer.left, 100);
+    EXPECT_EQ(outer.top, 120);
+    EXPECT_EQ(outer.right - outer.left, 500);
+}
+
+TEST_F(Window, CreateResultMinusOneFailsAndDestroys) {
+    createResult = -1;
+    EXPECT_EQ(Make(), nullptr);
+    EXPECT_EQ(received.back().message, WM_DESTROY);
+}
+
+TEST_F(Window, ClosingGoesThroughTheProcedure) {
+    Make();
+    ShowWindow(window, SW_SHOWNORMAL);
+    QWidget* frame = WidgetForWindow(window);
+    received.clear();
+    frame->close();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].message, WM_CLOSE);
+    EXPECT_EQ(received[1].message, WM_DESTROY);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(WidgetForWindow(window), nullptr);
+    EXPECT_EQ(WindowBackingImage(window), nullptr);
+}
+
+TEST_F(Window, InputBecomesMessages) {
+    Make();
+    ShowWindow(window, SW_SHOWNORMAL);
+    QWidget* client = ClientArea();
+    ASSERT_NE(client, nullptr);
+    received.clear();
+    QTest::keyClick(client, Qt::Key_PageDown);
+    QTest::keyClick(client, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(client, Qt::Key_F4, Qt::AltModifier);
+    ASSERT_EQ(received.size(), 5u); // Alt+F4 asks the window to close
+    EXPECT_EQ(received[0].message, WM_KEYDOWN);
+    EXPECT_EQ(received[0].wParam, VK_NEXT);
+    EXPECT_EQ(received[1].wParam, WPARAM{'N'});
+    EXPECT_EQ(received[2].message, WM_SYSKEYDOWN);
+    EXPECT_EQ(received[3].message, WM_CLOSE);
+    EXPECT_EQ(received[4].message, WM_DESTROY);
+}
+
+TEST_F(Window, ClicksAndWholeWheelNotches) {
+    Make();
+    ShowWindow(window, SW_SHOWNORMAL);
+    QWidget* client = ClientArea();
+    received.clear();
+    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
+    QTest::mouseClick(client, Qt::RightButton, Qt::NoModifier, QPoint(30, 40));
+    auto turn = [client](int delta) {
+        QWheelEvent event(QPointF(5, 5), client->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(client, &event);
+    };
+    turn(60);
+    turn(60);
+    turn(-240);
+    turn(-30);
+    auto clicks = Only(WM_LBUTTONDOWN);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].lParam, MAKELPARAM(30, 40));
+    auto wheels = Only(WM_MOUSEWHEEL);
+    ASSERT_EQ(wheels.size(), 2u);
+    EXPECT_EQ(static_cast<short>(HIWORD(wheels[0].wParam)), 120);
+    EXPECT_EQ(static_cast<short>(HIWORD(wheels[1].wParam)), -240);
+}
+
+TEST_F(Window, ScrollBarFollowsTheWindowAndReportsRequests) {
+    Make();
+    ShowWindow(window, SW_SHOWNORMAL);
+    QScrollBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_POS, 0, 10, 0, 3, 0};
+    EXPECT_EQ(SetScrollInfo(window, SB_VERT, &info, TRUE), 3);
+    EXPECT_TRUE(bar->isVisible());
+    received.clear();
+    const struct {
+        QAbstractSlider::SliderAction action;
+        WORD request;
+    } cases[] = {{QAbstractSlider::SliderSingleStepAdd, SB_LINEDOWN},
+                 {QAbstractSlider::SliderSingleStepSub, SB_LINEUP},
+                 {QAbstractSlider::SliderPageStepAdd, SB_PAGEDOWN},
+                 {QAbstractSlider::SliderPageStepSub, SB_PAGEUP},
+                 {QAbstractSlider::SliderToMinimum, SB_TOP},
+                 {QAbstractSlider::SliderToMaximum, SB_BOTTOM}};
+    for (const auto& c : cases) {
+        bar->triggerAction(c.action);
+        ASSERT_FALSE(received.empty());
+        EXPECT_EQ(received.back().message, WM_VSCROLL);
+        EXPECT_EQ(LOWORD(received.back().wParam), c.request);
+        EXPECT_EQ(bar->value(), 3) << "the bar moves only when the window moves it";
+    }
+    bar->setSliderPosition(7);
+    EXPECT_EQ(LOWORD(received.back().wParam), SB_THUMBTRACK);
+    EXPECT_EQ(HIWORD(received.back().wParam), 7);
+
+    SCROLLINFO empty{sizeof empty, SIF_RANGE | SIF_POS, 0, 0, 0, 0, 0};
+    SetScrollInfo(window, SB_VERT, &empty, TRUE);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(Window, ScrollBarOnTheLeftWhenAsked) {
+    Make(WS_VSCROLL, WS_EX_LEFTSCROLLBAR);
+    ShowWindow(window, SW_SHOWNORMAL);
+    EXPECT_LT(Bar()->x(), ClientArea()->x());
+}
+
+TEST_F(Window, MenuFromResourceWithCheckMarks) {
+    Make();
+    HMENU menu = GetMenu(window);
+    ASSERT_NE(menu, nullptr);
+    QMenuBar* bar = WidgetForWindow(window)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("&File"));
+    QList<QAction*> file = bar->actions()[0]->menu()->actions();
+    ASSERT_EQ(file.size(), 8);
+    EXPECT_EQ(file[2]->text(), QStringLiteral("&Choose Article\tCtrl+D"));
+    EXPECT_TRUE(file[2]->shortcut().isEmpty()); // keys belong to the accelerator table
+
+    MENUITEMINFOW item{};
+    item.cbSize = 44;
+    item.fMask = MIIM_STATE;
+    item.fState = MFS_CHECKED;
+    ASSERT_TRUE(SetMenuItemInfoW(menu, 123, FALSE, &item));
+    EXPECT_EQ(GetMenuState(menu, 123, 0), MFS_CHECKED);
+    QAction* bookmark = bar->actions()[1]->menu()->actions()[3];
+    EXPECT_TRUE(bookmark->isChecked());
+    item.fState = MFS_UNCHECKED;
+    SetMenuItemInfoW(menu, 123, FALSE, &item);
+    EXPECT_FALSE(bookmark->isChecked());
+    EXPECT_FALSE(SetMenuItemInfoW(menu, 999, FALSE, &item));
+
+    received.clear();
+    file[7]->trigger();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received[0].message, WM_COMMAND);
+    EXPECT_EQ(received[0].wParam, MAKEWPARAM(40005, 0));
+}
+
+TEST_F(Window, PlacementNormalMaximizedMinimized) {
+    Make();
+    ShowWindow(window, SW_SHOWNORMAL);
+    MoveWindow(window, 50, 60, 450, 350, TRUE);
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    ASSERT_TRUE(GetWindowPlacement(window, &placement));
+    EXPECT_EQ(placement.showCmd, UINT{SW_SHOWNORMAL});
+    EXPECT_EQ(placement.rcNormalPosition.left + workArea.left(), 50);
+    EXPECT_EQ(placement.rcNormalPosition.right - placement.rcNormalPosition.left, 450);
+
+    ShowWindow(window, SW_SHOWMAXIMIZED);
+    QTest::qWait(20);
+    ASSERT_TRUE(GetWindowPlacement(window, &placement));
+    EXPECT_EQ(placement.showCmd, UINT{SW_SHOWMAXIMIZED});
+    EXPECT_EQ(placement.rcNormalPosition.bottom - placement.rcNormalPosition.top, 350);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.left + GetSystemMetrics(SM_CXFRAME), workArea.left());
+
+    ShowWindow(window, SW_SHOWMINIMIZED);
+    QTest::qWait(20);
+    ASSERT_TRUE(GetWindowPlacement(window, &placement));
+    EXPECT_EQ(placement.showCmd, UINT{SW_SHOWMINIMIZED});
+    EXPECT_EQ(placement.flags, WPF_RESTORETOMAXIMIZED);
+}
+
+TEST_F(Window, BackingImageFollowsTheClientArea) {
+    Make();
+    QImage* image = WindowBackingImage(window);
+    ASSERT_NE(image, nullptr);
+    RECT client{};
+    GetClientRect(window, &client);
+    const qreal ratio = image->devicePixelRatio();
+    EXPECT_EQ(image->size(), (QSizeF(client.right, client.bottom) * ratio).toSize());
+    EXPECT_EQ(image->pixel(0, 0), QColor(Qt::white).rgb());
+    MoveWindow(window, 0, 0, 640, 480, TRUE);
+    GetClientRect(window, &client);
+    EXPECT_EQ(WindowBackingImage(window), image); // surfaces may keep the address
+    EXPECT_EQ(image->size(), (QSizeF(client.right, client.bottom) * ratio).toSize());
+}
+
+} // namespace

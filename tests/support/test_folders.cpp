@@ -1,0 +1,29 @@
+#include "tests/support/test_folders.h"
+
+#include <QDir>
+#include <QFile>
+
+QString TestConfigFolder() {
+    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+}
+
+QString TestSettingsFile() {
+    return TestConfigFolder() + QStringLiteral("/lumera/user.reg");
+}
+
+void RemoveStoredSettings() {
+    QDir(TestConfigFolder() + QStringLiteral("/lumera")).removeRecursively();
+}
+
+QByteArray ReadSettingsFile() {
+    QFile file(TestSettingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteSettingsFile(const QByteArray& bytes) {
+    QDir().mkpath(TestConfigFolder() + QStringLiteral("/lumera"));
+    QFile file(TestSettingsFile());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(bytes);
+    }
+}
