@@ -1,0 +1,106 @@
+#include "shell/app_settings.h"
+#include "shell/settings.h"
+#include "shell/settings_store.h"
+#include "tests/support/test_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+class Settings : public testing::Test {
+  protected:
+    void SetUp() override {
+        RemoveStoredSettings();
+        std::memset(&AppSettings, 0, sizeof AppSettings);
+    }
+    void TearDown() override { RemoveStoredSettings(); }
+};
+
+void Store(const char* values) {
+    WriteSettingsFile(QByteArray("Windows Registry Editor Version 5.00\n\n"
+                                 "[HKEY_CURRENT_USER\\Software\\Brannick\\Lumera]\n") +
+                      values);
+}
+
+TEST_F(Settings, DefaultsWithoutAnyStoredValue) {
+    LoadSettings();
+    EXPECT_EQ(AppSettings.Flags, 0xD1140040u);
+    EXPECT_EQ(AppSettings.Font.FontAsciiBase, 97);
+    EXPECT_EQ(AppSettings.Font.FontSize, 0);
+    EXPECT_EQ(AppSettings.Font.FontName[0], 0);
+    EXPECT_EQ(AppSettings.SearchString[0], 0);
+    EXPECT_EQ(AppSettings.Lesson, 0);
+    EXPECT_EQ(AppSettings.LastPosition, 0);
+    EXPECT_FALSE(QFile::exists(TestSettingsFile())) << "reading writes nothing";
+}
+
+TEST_F(Settings, StoredValuesAreCutToTheirFields) {
+    Store("\"FontName\"=\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\"\n"
+          "\"SearchString\"=hex:41,42,43,44,45,46,47,48,49,4a,4b,4c,4d,4e,4f,50,51,52,53,54,55,"
+          "56,57,58,59,5a,61,62,63,64,65,66,67,68,69,6a,00\n"
+          "\"LastPosition\"=dword:00012345\n"
+          "\"Flags\"=\"64\"\n"
+          "\"Lesson\"=dword:00010046\n"
+          "\"FontSize\"=dword:0000000e\n");
+    LoadSettings();
+    EXPECT_EQ(std::u16string(AppSettings.Font.FontName), u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcde");
+    EXPECT_EQ(std::strlen(AppSettings.SearchString), 33u);
+    EXPECT_EQ(AppSettings.LastPosition, 0x2345);
+    EXPECT_EQ(AppSettings.Flags, 64u);
+    EXPECT_EQ(AppSettings.Lesson, 70);
+    EXPECT_EQ(AppSettings.Font.FontSize, 14);
+
+    SaveSettings();
+    EXPECT_TRUE(ReadSettingsFile().contains("\"FontName\"=\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcde\""));
+    EXPECT_TRUE(ReadSettingsFile().contains("\"Flags\"=dword:00000040"));
+}
+
+TEST_F(Settings, ShutdownWritesOnlyWhatItsConditionsAllow) {
+    Store("\"SearchString\"=hex:6f,6c,64,00\n\"FontName\"=\"Old\"\n\"FontSize\"=dword:9\n"
+          "\"FontAsciiBase\"=dword:41\n\"Lesson\"=dword:5\n\"LastPosition\"=dword:7\n");
+    AppSettings.Flags = 0x40;
+    SaveSettings(); // empty text, zero numbers, no view
+    EXPECT_EQ(ReadSettingNumber(u"Flags", 0), 0x40);
+    EXPECT_EQ(ReadSettingNumber(u"FontSize", 0), 9);
+    EXPECT_EQ(ReadSettingNumber(u"FontAsciiBase", 0), 0x41);
+    EXPECT_EQ(ReadSettingNumber(u"Lesson", 0), 5);
+    EXPECT_EQ(ReadSettingNumber(u"LastPosition", 0), 7);
+    LoadSettings();
+    EXPECT_STREQ(AppSettings.SearchString, "old");
+    EXPECT_EQ(std::u16string(AppSettings.Font.FontName), u"Old");
+
+    std::strcpy(AppSettings.SearchString, "new");
+    AppSettings.Font.FontSize = 12;
+    AppSettings.Lesson = 33;
+    SaveSettings();
+    std::memset(&AppSettings, 0, sizeof AppSettings);
+    LoadSettings();
+    EXPECT_STREQ(AppSettings.SearchString, "new");
+    EXPECT_EQ(AppSettings.Font.FontSize, 12);
+    EXPECT_EQ(AppSettings.Lesson, 33);
+}
+
+TEST_F(Settings, ValuesAreWrittenInTheirOrder) {
+    std::strcpy(AppSettings.SearchString, "s");
+    std::memcpy(AppSettings.Font.FontName, u"F", 4);
+    AppSettings.Font.FontSize = 1;
+    AppSettings.Font.FontAsciiBase = 97;
+    AppSettings.Flags = DefaultSettingsFlags;
+    AppSettings.Lesson = 2;
+    SaveSettings();
+    QByteArray text = ReadSettingsFile();
+    const char* order[] = {"\"SearchString\"",  "\"FontName\"", "\"FontSize\"",
+                           "\"FontAsciiBase\"", "\"Flags\"",    "\"Lesson\""};
+    qsizetype previous = -1;
+    for (const char* name : order) {
+        qsizetype at = text.indexOf(name);
+        EXPECT_GT(at, previous) << name;
+        previous = at;
+    }
+}
+
+} // namespace
