@@ -105,7 +105,7 @@ TEST_F(Startup, ExitSavesFlagsAndPlacement) {
         EXPECT_TRUE(text.contains(name)) << name;
     }
     EXPECT_TRUE(text.contains("\"FontAsciiBase\"=dword:00000061"));
-    EXPECT_FALSE(text.contains("\"Lesson\"")) << "no article was chosen";
+    EXPECT_TRUE(text.contains("\"Lesson\"=dword:")) << "this week's article";
 }
 
 TEST_F(Startup, OutOfMemorySavesOnceTheSettingsAreRead) {
