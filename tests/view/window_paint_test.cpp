@@ -91,4 +91,19 @@ TEST_F(WindowPaint, PaintWindowOnlyErasesWhenAsked) {
     EXPECT_EQ(PixelsOf(*picture, Qt::red, picture->rect()), 0);
 }
 
+TEST_F(WindowPaint, EraseLeavesTheToolbarAlone) {
+    HWND toolbar = CreateWindowExW(0, u"LumeraPaintTest", u"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 30,
+                                   window, nullptr, nullptr, nullptr);
+    ASSERT_NE(toolbar, nullptr);
+    AppSettings.Toolbar = toolbar;
+    QImage* picture = WindowBackingImage(window);
+    picture->fill(Qt::red);
+    PaintWindow(surface, window, PaintErase);
+    qreal ratio = picture->devicePixelRatio();
+    EXPECT_EQ(picture->pixelColor(5, int(28 * ratio)), QColor(Qt::red)) << "under the toolbar";
+    EXPECT_EQ(picture->pixelColor(5, int(29 * ratio)), QColor(Qt::white)) << "overlapping by one";
+    AppSettings.Toolbar = nullptr;
+    DestroyWindow(toolbar);
+}
+
 } // namespace
