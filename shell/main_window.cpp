@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/resources.h"
+#include "platform/surface.h"
 #include "platform/system_info.h"
 #include "platform/window.h"
 #include "shell/alloc_or_abort.h"
@@ -12,6 +13,8 @@
 #include "shell/settings.h"
 #include "shell/settings_store.h"
 #include "shell/window_placement.h"
+#include "view/reader_view.h"
+#include "view/window_paint.h"
 
 #include <cstring>
 
@@ -74,12 +77,20 @@ LRESULT OnCreate(HWND window) {
 }
 
 LRESULT OnDestroy(HWND window) {
+    if (AppSettings.View) {
+        ReleaseDC(window, AppSettings.View->Surface);
+    }
     if (AppSettings.Toolbar) {
         DestroyWindow(AppSettings.Toolbar);
         AppSettings.Toolbar = nullptr;
     }
     SaveWindowPlacement(window);
     SaveAndQuit();
+    return 0;
+}
+
+LRESULT OnPaint(HWND window, WPARAM surface) {
+    PaintWindow(reinterpret_cast<HDC>(surface), window, PaintOnly);
     return 0;
 }
 
@@ -158,6 +169,7 @@ void RegisterMainClass(HINSTANCE instance, const WCHAR* className) {
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IconResource));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     windowClass.lpszMenuName = MAKEINTRESOURCEW(MenuResource);
     windowClass.lpszClassName = className;
     RegisterClassW(&windowClass);
@@ -167,6 +179,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
     case WM_CREATE: return OnCreate(window);
     case WM_DESTROY: return OnDestroy(window);
+    case WM_PAINT: return OnPaint(window, wParam);
     case WM_COMMAND: return OnCommand(window, wParam, lParam);
     case WM_ENDSESSION: return OnEndSession(window, wParam);
     default: return DefWindowProcW(window, message, wParam, lParam);
@@ -175,5 +188,9 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 
 void SaveAndQuit() {
     SaveSettings();
+    if (AppSettings.View) {
+        DestroyReaderView(AppSettings.View, true); // after the settings, which read its position
+        AppSettings.View = nullptr;
+    }
     PostQuitMessage(0);
 }

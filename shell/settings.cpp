@@ -2,6 +2,7 @@
 #include "platform/allocation.h"
 #include "shell/app_settings.h"
 #include "shell/settings_store.h"
+#include "view/reader_view.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ void SaveSettings() {
     }
     if (AppSettings.Font.FontAsciiBase != 0) {
         WriteSettingNumber(u"FontAsciiBase", AppSettings.Font.FontAsciiBase);
+    }
+    if (AppSettings.View) {
+        WriteSettingNumber(u"LastPosition", AppSettings.View->ScrollPos);
     }
     WriteSettingNumber(u"Flags", static_cast<LONG>(AppSettings.Flags));
     if (AppSettings.Lesson != 0) {

@@ -2,6 +2,7 @@
 #include "shell/settings.h"
 #include "shell/settings_store.h"
 #include "tests/support/test_folders.h"
+#include "view/reader_view.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,11 @@ TEST_F(Settings, ShutdownWritesOnlyWhatItsConditionsAllow) {
     std::strcpy(AppSettings.SearchString, "new");
     AppSettings.Font.FontSize = 12;
     AppSettings.Lesson = 33;
+    ReaderView view{};
+    view.ScrollPos = 21;
+    AppSettings.View = &view; // the reading position is the main view's
     SaveSettings();
+    EXPECT_EQ(ReadSettingNumber(u"LastPosition", 0), 21);
     std::memset(&AppSettings, 0, sizeof AppSettings);
     LoadSettings();
     EXPECT_STREQ(AppSettings.SearchString, "new");
