@@ -4,11 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
-namespace {
-
-// Splits a line into words, where a word in double quotes may hold spaces. False for an
-// unterminated quote.
-bool SplitWords(const QString& line, QStringList* words) {
+bool SplitResourceWords(const QString& line, QStringList* words) {
     int i = 0;
     const int n = static_cast<int>(line.size());
     while (i < n) {
@@ -33,6 +29,8 @@ bool SplitWords(const QString& line, QStringList* words) {
     }
     return true;
 }
+
+namespace {
 
 bool ParseId(const QString& word, WORD* id) {
     bool ok = false;
@@ -125,7 +123,7 @@ template <typename LineParser> bool ForEachLine(const QString& text, LineParser 
             continue;
         }
         QStringList words;
-        if (!SplitWords(line, &words) || words.isEmpty() || !parseLine(words)) {
+        if (!SplitResourceWords(line, &words) || words.isEmpty() || !parseLine(words)) {
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -16,6 +17,10 @@ struct MenuResourceItem {
     QString hint;  // shown flush right; empty for none
     std::vector<MenuResourceItem> children;
 };
+
+// Splits a line of a resource text into words, where a word in double quotes may hold spaces.
+// False for an unterminated quote.
+bool SplitResourceWords(const QString& line, QStringList* words);
 
 // Both give false, and no records, for text they do not fully understand.
 bool ParseMenuResource(const QString& text, std::vector<MenuResourceItem>* items);

@@ -74,17 +74,14 @@ void PlaceNewWindow(HWND window, int x, int y, int width, int height) {
 
 HWND MakeWindow(const WindowClass& windowClass, const WCHAR* title, DWORD style, DWORD exStyle,
                 HWND parent, HMENU menu) {
-    auto object = std::make_unique<PlatformWindow>();
-    object->id = static_cast<quint32>(Windows().size() + 1);
-    object->className = windowClass.name;
-    object->title = title ? std::u16string(title) : std::u16string();
-    object->procedure = windowClass.fields.lpfnWndProc;
-    object->classStyle = windowClass.fields.style;
-    object->style = style;
-    object->exStyle = exStyle;
-    object->parent = parent;
-    HWND window = object.get();
-    Windows().push_back(std::move(object));
+    HWND window = NewWindowObject();
+    window->className = windowClass.name;
+    window->title = title ? std::u16string(title) : std::u16string();
+    window->procedure = windowClass.fields.lpfnWndProc;
+    window->classStyle = windowClass.fields.style;
+    window->style = style;
+    window->exStyle = exStyle;
+    window->parent = parent;
     if ((style & WS_CHILD) && parent && parent->client) {
         window->client = new ClientArea(window, parent->client);
         window->widget = window->client;
@@ -219,6 +216,13 @@ HWND GetParent(HWND window) {
         return RemoteParent(window);
     }
     return IsWindow(window) ? window->parent : nullptr;
+}
+
+HWND NewWindowObject() {
+    auto object = std::make_unique<PlatformWindow>();
+    object->id = static_cast<quint32>(Windows().size() + 1);
+    Windows().push_back(std::move(object));
+    return Windows().back().get();
 }
 
 HWND WindowForWidget(const QWidget* widget) {

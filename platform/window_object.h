@@ -13,6 +13,7 @@
 class QScrollBar;
 class ClientArea;
 class FrameWindow;
+struct DialogState;
 
 struct PlatformWindow {
     quint32 id = 0; // this process's number for the window, as other processes know it
@@ -34,6 +35,8 @@ struct PlatformWindow {
     int lastClientWidth = -1;
     int lastClientHeight = -1;
     int wheelRemainder = 0;
+    DialogState* dialog = nullptr; // a dialog's own state, while it runs
+    int controlId = 0;             // a dialog control's id
     // A window of the running instance in another process, found by FindWindowW.
     bool remote = false;
     quint32 remoteId = 0;
@@ -41,6 +44,9 @@ struct PlatformWindow {
 };
 
 HWND WindowForWidget(const QWidget* widget); // the window a widget stands for, or none
+// A new window object with its process-wide id, kept until the program ends. The caller fills in
+// the rest and builds its widgets.
+HWND NewWindowObject();
 LRESULT CallWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void InvalidateWholeClient(HWND window);
 // Key presses, clicks, wheel turns and menu commands: queued while the message loop waits for

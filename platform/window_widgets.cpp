@@ -107,14 +107,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
 
 void ClientArea::resizeEvent(QResizeEvent*) {
     FitBackingToClient(window_);
-    if (window_->creating || window_->destroyed) {
-        return;
-    }
-    if (width() != window_->lastClientWidth || height() != window_->lastClientHeight) {
-        window_->lastClientWidth = width();
-        window_->lastClientHeight = height();
-        CallWindowProcedure(window_, WM_SIZE, 0, MAKELPARAM(width(), height()));
-    }
+    TellClientSize(window_);
 }
 
 void ClientArea::keyPressEvent(QKeyEvent* event) {
@@ -180,8 +173,10 @@ void BuildFrame(HWND window) {
     column->addLayout(row);
     window->client = new ClientArea(window, frame);
     row->addWidget(window->client, 1);
-    if (window->style & WS_VSCROLL) {
+    // A dialog's bar is there from the start, hidden until the dialog gives it a range.
+    if ((window->style & WS_VSCROLL) || window->dialog) {
         auto* bar = new QScrollBar(Qt::Vertical, frame);
+        bar->setVisible((window->style & WS_VSCROLL) != 0);
         bar->setRange(0, 100); // a new window's bar, until the window sets its own range
         bar->setPageStep(1);
         window->vScroll = bar;
@@ -202,6 +197,19 @@ void ConnectScrollBar(HWND window, QScrollBar* bar) {
         SendScrollRequest(window, bar, SB_THUMBPOSITION, bar->sliderPosition());
         SendScrollRequest(window, nullptr, SB_ENDSCROLL, 0);
     });
+}
+
+void TellClientSize(HWND window) {
+    ClientArea* client = window->client;
+    if (!client || window->creating || window->destroyed) {
+        return;
+    }
+    if (client->width() != window->lastClientWidth ||
+        client->height() != window->lastClientHeight) {
+        window->lastClientWidth = client->width();
+        window->lastClientHeight = client->height();
+        CallWindowProcedure(window, WM_SIZE, 0, MAKELPARAM(client->width(), client->height()));
+    }
 }
 
 void FitBackingToClient(HWND window) {

@@ -45,5 +45,8 @@ constexpr int PaintRequestEventType = 1000 + 0x0F;
 // extended style asks for.
 void BuildFrame(HWND window);
 void ConnectScrollBar(HWND window, QScrollBar* bar);
+// WM_SIZE when the client area's size differs from the one the window was last told. Qt delivers
+// the resize of a hidden widget only when it is shown; moving a window tells it at once.
+void TellClientSize(HWND window);
 // The size the backing image must have for the client area; remakes it (white) when it differs.
 void FitBackingToClient(HWND window);

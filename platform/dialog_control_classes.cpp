@@ -1,0 +1,14 @@
+// Every control class a dialog template may name, one line each.
+#include "platform/dialog_controls.h"
+
+#include <vector>
+
+const DialogControlClass* FindDialogControlClass(const QString& name) {
+    static const std::vector<const DialogControlClass*> classes = {};
+    for (const DialogControlClass* controlClass : classes) {
+        if (name.compare(QStringView(controlClass->name), Qt::CaseInsensitive) == 0) {
+            return controlClass;
+        }
+    }
+    return nullptr;
+}
