@@ -18,3 +18,7 @@ HDC CreateSurfaceOnImage(QImage* image, HWND window);
 // the given resolution and size in device units. The painter must outlive the surface; each
 // drawing leaves the painter's state as it found it. Released with DeleteDC.
 HDC CreateSurfaceOnPainter(QPainter* painter, int dotsPerInch, int width, int height);
+
+// A memory surface: it draws into the bitmap selected into it, at 96 units per inch. Released with
+// DeleteDC.
+HDC CreateBitmapSurface();

@@ -4,6 +4,8 @@
 
 #include "platform/surface.h"
 
+#include <QImage>
+
 #include <memory>
 
 // A font made ready for one kind of surface at one resolution. Measuring adds up whole-unit
@@ -19,7 +21,7 @@ struct FontFace {
     int latin1Advance[256]{};
 };
 
-enum class ObjectKind { Font, Brush, Pen };
+enum class ObjectKind { Font, Brush, Pen, Bitmap };
 
 struct PlatformObject {
     ObjectKind kind;
@@ -31,6 +33,7 @@ struct PlatformObject {
     std::unique_ptr<FontFace> face; // made by the surface that first measures with the font
     const void* faceMaker = nullptr;
     int faceResolution = 0;
+    QImage picture; // bitmap
 };
 
 struct PlatformSurface {
@@ -54,15 +57,21 @@ struct PlatformSurface {
                                 const RECT* background) = 0;
     virtual void FillArea(const RECT& rect, COLORREF colour) = 0;
     virtual void OutlineArea(const RECT& rect, COLORREF penColour, COLORREF brushColour) = 0;
+    // The source part of the bitmap's picture, stretched over the destination.
+    virtual void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source) = 0;
 
     HGDIOBJ selectedFont;
     HGDIOBJ selectedBrush;
     HGDIOBJ selectedPen;
+    HGDIOBJ selectedBitmap; // what a memory surface draws into
     COLORREF textColour = 0;
     COLORREF backColour = 0xFFFFFF;
     int backMode = OPAQUE;
     HWND window = nullptr; // for a window's surface
 };
+
+// A new bitmap object holding the picture; counted until it is released.
+HBITMAP MakeBitmapObject(const QImage& picture);
 
 // The face of the surface's selected font, made on first use.
 const FontFace& SelectedFace(PlatformSurface& surface);

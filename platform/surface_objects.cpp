@@ -6,12 +6,14 @@ namespace {
 int liveFonts = 0;
 int liveBrushes = 0;
 int livePens = 0;
+int liveBitmaps = 0;
 
 int& LiveCount(ObjectKind kind) {
     switch (kind) {
     case ObjectKind::Font: return liveFonts;
     case ObjectKind::Brush: return liveBrushes;
     case ObjectKind::Pen: return livePens;
+    case ObjectKind::Bitmap: return liveBitmaps;
     }
     return liveFonts;
 }
@@ -57,11 +59,23 @@ HGDIOBJ BlackPen() {
     return pen;
 }
 
+// A new memory surface holds a one-pixel white bitmap until another one is selected.
+HGDIOBJ DefaultBitmap() {
+    static HGDIOBJ bitmap = [] {
+        HGDIOBJ stock = MakeStock(ObjectKind::Bitmap, 0xFFFFFF);
+        stock->picture = QImage(1, 1, QImage::Format_RGB32);
+        stock->picture.fill(Qt::white);
+        return stock;
+    }();
+    return bitmap;
+}
+
 HGDIOBJ& Slot(PlatformSurface& surface, ObjectKind kind) {
     switch (kind) {
     case ObjectKind::Font: return surface.selectedFont;
     case ObjectKind::Brush: return surface.selectedBrush;
     case ObjectKind::Pen: return surface.selectedPen;
+    case ObjectKind::Bitmap: return surface.selectedBitmap;
     }
     return surface.selectedFont;
 }
@@ -79,16 +93,19 @@ void LetGo(HGDIOBJ object) {
 } // namespace
 
 PlatformSurface::PlatformSurface()
-    : selectedFont(DefaultFont()), selectedBrush(WhiteBrush()), selectedPen(BlackPen()) {
+    : selectedFont(DefaultFont()), selectedBrush(WhiteBrush()), selectedPen(BlackPen()),
+      selectedBitmap(DefaultBitmap()) {
     TakeHold(selectedFont);
     TakeHold(selectedBrush);
     TakeHold(selectedPen);
+    TakeHold(selectedBitmap);
 }
 
 PlatformSurface::~PlatformSurface() {
     LetGo(selectedFont);
     LetGo(selectedBrush);
     LetGo(selectedPen);
+    LetGo(selectedBitmap);
 }
 
 HFONT CreateFontIndirectW(const LOGFONTW* font) {
@@ -98,6 +115,12 @@ HFONT CreateFontIndirectW(const LOGFONTW* font) {
     HGDIOBJ object = MakeObject(ObjectKind::Font);
     object->font = *font;
     object->font.lfFaceName[31] = 0;
+    return object;
+}
+
+HBITMAP MakeBitmapObject(const QImage& picture) {
+    HGDIOBJ object = MakeObject(ObjectKind::Bitmap);
+    object->picture = picture;
     return object;
 }
 
@@ -172,4 +195,8 @@ int LiveBrushCount() {
 
 int LivePenCount() {
     return livePens;
+}
+
+int LiveBitmapCount() {
+    return liveBitmaps;
 }

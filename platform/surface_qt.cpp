@@ -171,6 +171,13 @@ struct PainterSurface : PlatformSurface {
         }
     }
 
+    void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source) override {
+        if (QPainter* painter = StartDrawing()) {
+            painter->drawImage(RectOf(destination), bitmap->picture, RectOf(source));
+            FinishDrawing();
+        }
+    }
+
     QList<quint32> glyphs;
     QList<QPointF> positions;
 };
@@ -180,7 +187,7 @@ struct PainterSurface : PlatformSurface {
 struct ImageSurface : PainterSurface {
     ImageSurface(QImage* target, HWND owner) : image(target) { window = owner; }
 
-    QImage* Target() const { return image ? image : WindowBackingImage(window); }
+    virtual QImage* Target() const { return image ? image : WindowBackingImage(window); }
 
     int Resolution() const override {
         if (window) {
@@ -216,6 +223,12 @@ struct ImageSurface : PainterSurface {
     QPainter painter;
 };
 
+// Over the picture of the bitmap selected into it.
+struct BitmapSurface : ImageSurface {
+    BitmapSurface() : ImageSurface(nullptr, nullptr) {}
+    QImage* Target() const override { return &selectedBitmap->picture; }
+};
+
 // Over a painter that stays open across many drawings, such as one printing a document.
 struct OpenPainterSurface : PainterSurface {
     OpenPainterSurface(QPainter* open, int dotsPerInch, int w, int h)
@@ -247,6 +260,10 @@ HDC CreateSurfaceOnImage(QImage* image, HWND window) {
         return nullptr;
     }
     return new ImageSurface(image, window);
+}
+
+HDC CreateBitmapSurface() {
+    return new BitmapSurface;
 }
 
 HDC CreateSurfaceOnPainter(QPainter* painter, int dotsPerInch, int width, int height) {

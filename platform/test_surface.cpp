@@ -76,6 +76,13 @@ struct TestSurface : PlatformSurface {
         drawings.push_back(drawing);
     }
 
+    void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source) override {
+        SurfaceDrawing drawing = Record(SurfaceDrawing::Bitmap, destination);
+        drawing.bitmap = bitmap;
+        drawing.source = source;
+        drawings.push_back(drawing);
+    }
+
     int width;
     int height;
     std::vector<SurfaceDrawing> drawings;

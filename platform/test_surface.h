@@ -16,9 +16,9 @@
 #include <vector>
 
 struct SurfaceDrawing {
-    enum Kind { Text, Fill, Outline };
+    enum Kind { Text, Fill, Outline, Bitmap };
     Kind kind = Text;
-    RECT rect{};      // the rectangle passed (text) or painted (fill, outline)
+    RECT rect{};      // the rectangle passed (text) or painted (fill, outline, bitmap)
     int x = 0, y = 0; // text: where its first character's cell starts
     std::u16string text;
     LONG fontHeight = 0; // text: the lfHeight and lfWeight of the font it was drawn in
@@ -26,8 +26,10 @@ struct SurfaceDrawing {
     COLORREF textColour = 0;
     COLORREF backColour = 0; // text: its background (only with backMode OPAQUE)
     int backMode = 0;
-    COLORREF fillColour = 0; // fill: the brush; outline: the inside
-    COLORREF penColour = 0;  // outline
+    COLORREF fillColour = 0;  // fill: the brush; outline: the inside
+    COLORREF penColour = 0;   // outline
+    HBITMAP bitmap = nullptr; // bitmap: the one copied
+    RECT source{};            // bitmap: the part of it copied
 };
 
 HDC CreateTestSurface(int width, int height); // release with DeleteDC

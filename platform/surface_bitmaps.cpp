@@ -1,0 +1,31 @@
+// Loading bitmaps, memory surfaces and copying between surfaces.
+#include "platform/bitmap.h"
+#include "platform/surface_backend.h"
+#include "platform/surface_internal.h"
+
+HBITMAP LoadBitmapW(HINSTANCE, const WCHAR* name) {
+    if (!name || !IS_INTRESOURCE(name)) {
+        return nullptr;
+    }
+    auto id = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name));
+    QImage picture(QStringLiteral(":/ui/bitmap_%1.xpm").arg(id));
+    if (picture.isNull()) {
+        return nullptr;
+    }
+    return MakeBitmapObject(picture.convertToFormat(QImage::Format_RGB32));
+}
+
+HDC CreateCompatibleDC(HDC) {
+    return CreateBitmapSurface();
+}
+
+BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+                int sourceY, int sourceWidth, int sourceHeight, DWORD operation) {
+    if (!destination || !source || operation != SRCCOPY || width <= 0 || height <= 0 ||
+        sourceWidth <= 0 || sourceHeight <= 0) {
+        return FALSE;
+    }
+    destination->DrawBitmap(RECT{x, y, x + width, y + height}, source->selectedBitmap,
+                            RECT{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight});
+    return TRUE;
+}
