@@ -16,6 +16,8 @@ HINSTANCE ProgramInstance() {
 int RunProgram(int argc, char** argv, ProgramEntry entry) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumera"));
+    // Ties the window to its menu entry, for its icon and name in the desktop's task list.
+    QGuiApplication::setDesktopFileName(QStringLiteral("lumera"));
     // The program ends when its message loop sees the quit message, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     char noCommandLine[] = "";

@@ -8,6 +8,7 @@
 #include "platform/window_widgets.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
@@ -287,8 +288,13 @@ HICON LoadIconW(HINSTANCE, const WCHAR* name) {
         return nullptr;
     }
     auto id = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name));
-    QIcon icon(QStringLiteral(":/ui/icon_%1.xpm").arg(id));
-    if (icon.isNull() || icon.availableSizes().isEmpty()) {
+    // An icon is a folder of its sizes among the built-in files.
+    QDir sizes(QStringLiteral(":/ui/icon_%1").arg(id));
+    QIcon icon;
+    for (const QString& file : sizes.entryList(QDir::Files)) {
+        icon.addFile(sizes.filePath(file));
+    }
+    if (icon.availableSizes().isEmpty()) {
         return nullptr;
     }
     // Icons are made once per name and live as long as the program.

@@ -276,3 +276,23 @@ TEST_F(Window, BackingImageFollowsTheClientArea) {
 }
 
 } // namespace
+
+// The window carries the program's icon in the sizes the desktop menu shows, not one picture
+// scaled up and down.
+TEST(WindowIcon, ClassIconGivesTheWindowEveryDesktopSize) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(101));
+    windowClass.lpszClassName = u"WithIcon";
+    ASSERT_NE(windowClass.hIcon, nullptr);
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, u"WithIcon", u"Title", 0, 0, 0, 200, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    QList<QSize> sizes = WidgetForWindow(window)->windowIcon().availableSizes();
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    }
+    DestroyWindow(window);
+    EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCEW(102)), nullptr);
+}

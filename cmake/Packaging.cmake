@@ -1,0 +1,24 @@
+# The Debian package, built with "cpack -G DEB" in the build folder. Its dependencies are read
+# from the installed programs by dpkg-shlibdeps, so they follow whatever Qt the build used.
+set(CPACK_PACKAGE_NAME lumera)
+set(CPACK_PACKAGE_VENDOR Orvanta)
+# The version the about box shows.
+set(CPACK_PACKAGE_VERSION 1.84a)
+set(CPACK_PACKAGE_CONTACT Orvanta)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader for short articles on the weekly Torah portion")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Lumera opens on the article for this week's Torah portion, worked out from the Hebrew\n"
+    "calendar, and lets the reader move between sixty short English articles, choose one from an\n"
+    "index with bookmarks, search them all, change the font, copy and print. lumera-cli answers\n"
+    "the same questions from the command line.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION text)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt finds its window-system plugins at run time, so no library link names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Opening the web site and the update page goes through the desktop's browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build and reads it back: its name, its dependencies and
+# that it carries the same files as the install.
+set -euo pipefail
+build=$1
+here=$(dirname "$0")
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+deb=$(echo "$out"/lumera_*.deb)
+
+status=0
+[ "$(dpkg-deb -f "$deb" Package)" = lumera ] || { echo "package name"; status=1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 qt6-qpa-plugins; do
+    [[ $depends == *"$needed"* ]] || { echo "does not depend on $needed: $depends"; status=1; }
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
+while read -r file; do
+    grep -qx "$file" <<<"$contents" || { echo "not in the package: $file"; status=1; }
+done <"$here/installed_files.txt"
+exit $status
