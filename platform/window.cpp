@@ -163,9 +163,10 @@ HWND CreateWindowExW(DWORD exStyle, const WCHAR* className, const WCHAR* title, 
 }
 
 BOOL DestroyWindow(HWND window) {
-    if (!IsWindow(window) || window->remote) {
+    if (!IsWindow(window) || window->remote || window->destroying) {
         return FALSE;
     }
+    window->destroying = true; // a procedure that destroys its window again changes nothing
     CallWindowProcedure(window, WM_DESTROY, 0, 0);
     DestroyChildren(window);
     window->destroyed = true;

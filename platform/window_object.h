@@ -32,6 +32,7 @@ struct PlatformWindow {
     bool needsPaint = false;
     bool destroyed = false;
     bool creating = false;
+    bool destroying = false; // WM_DESTROY is being handled
     int lastClientWidth = -1;
     int lastClientHeight = -1;
     int wheelRemainder = 0;

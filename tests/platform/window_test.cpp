@@ -26,11 +26,15 @@ struct Received {
 };
 std::vector<Received> received;
 LRESULT createResult = 0;
+bool destroyAgain = false;
 
 LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     received.push_back({message, wParam, lParam});
     if (message == WM_CREATE) {
         return createResult;
+    }
+    if (message == WM_DESTROY && destroyAgain) {
+        DestroyWindow(window);
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -46,6 +50,7 @@ class Window : public testing::Test {
         RegisterClassW(&windowClass); // once per process; later calls fail harmlessly
         received.clear();
         createResult = 0;
+        destroyAgain = false;
     }
     void TearDown() override {
         if (IsWindow(window)) {
@@ -114,6 +119,16 @@ TEST_F(Window, ClosingGoesThroughTheProcedure) {
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(WidgetForWindow(window), nullptr);
     EXPECT_EQ(WindowBackingImage(window), nullptr);
+}
+
+TEST_F(Window, DestroyingAgainWhileDestroyedChangesNothing) {
+    Make();
+    destroyAgain = true;
+    received.clear();
+    EXPECT_TRUE(DestroyWindow(window));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].message, WM_DESTROY);
+    EXPECT_FALSE(DestroyWindow(window));
 }
 
 TEST_F(Window, InputBecomesMessages) {
