@@ -151,7 +151,7 @@ int GetSystemMetrics(int index) {
     case SM_CXEDGE:
     case SM_CYEDGE: return 2;
     case SM_CXVSCROLL:
-        return QApplication::style()
+        return qobject_cast<QApplication*>(QCoreApplication::instance())
                    ? QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                    : 16;
     default: return 0;
