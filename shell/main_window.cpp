@@ -10,6 +10,7 @@
 #include "shell/alloc_or_abort.h"
 #include "shell/app_settings.h"
 #include "shell/commands.h"
+#include "shell/index_bitmaps.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
 #include "shell/window_placement.h"
@@ -187,6 +188,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 void SaveAndQuit() {
+    DeleteIndexBitmaps();
     SaveSettings();
     if (AppSettings.View) {
         DestroyReaderView(AppSettings.View, true); // after the settings, which read its position

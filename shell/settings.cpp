@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 #include "platform/allocation.h"
 #include "shell/app_settings.h"
+#include "shell/index_bitmaps.h"
 #include "shell/settings_store.h"
 #include "view/reader_view.h"
 
@@ -32,6 +33,7 @@ void LoadSettings() {
     AppSettings.Flags =
         static_cast<DWORD>(ReadSettingNumber(u"Flags", static_cast<LONG>(DefaultSettingsFlags)));
     AppSettings.Lesson = static_cast<WORD>(ReadSettingNumber(u"Lesson", 0));
+    LoadIndexBitmaps();
 }
 
 void SaveSettings() {

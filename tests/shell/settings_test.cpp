@@ -1,4 +1,7 @@
+#include "platform/bitmap.h"
+#include "platform/message_loop.h"
 #include "shell/app_settings.h"
+#include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
 #include "tests/support/test_folders.h"
@@ -37,6 +40,20 @@ TEST_F(Settings, DefaultsWithoutAnyStoredValue) {
     EXPECT_EQ(AppSettings.Lesson, 0);
     EXPECT_EQ(AppSettings.LastPosition, 0);
     EXPECT_FALSE(QFile::exists(TestSettingsFile())) << "reading writes nothing";
+}
+
+TEST_F(Settings, IndexBitmapsLiveFromStartToShutdown) {
+    const int before = LiveBitmapCount();
+    LoadSettings();
+    EXPECT_NE(AppSettings.CollapsedBoxBitmap, nullptr);
+    EXPECT_NE(AppSettings.ExpandedBoxBitmap, nullptr);
+    EXPECT_NE(AppSettings.EntryPageBitmap, nullptr);
+    EXPECT_EQ(LiveBitmapCount(), before + 3);
+    SaveAndQuit();
+    EXPECT_EQ(LiveBitmapCount(), before);
+    EXPECT_EQ(AppSettings.CollapsedBoxBitmap, nullptr);
+    MSG quit{};
+    EXPECT_EQ(GetMessageW(&quit, nullptr, 0, 0), 0) << "the quit message follows";
 }
 
 TEST_F(Settings, StoredValuesAreCutToTheirFields) {
