@@ -171,6 +171,7 @@ BOOL DestroyWindow(HWND window) {
     DestroyChildren(window);
     window->destroyed = true;
     window->needsPaint = false;
+    window->backing = QImage(); // the handle stays known, its picture need not
     if (window->widget) {
         window->widget->hide();
         window->widget->deleteLater();

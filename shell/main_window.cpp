@@ -149,8 +149,8 @@ HWND CreateMainWindow(int showCommand) {
     }
     InitCommonControls();
     LoadSettings();
-    SetCurrentArticle(0, false);
     SetOutOfMemoryShutdown(SaveAndQuit);
+    SetCurrentArticle(0, false);
     RegisterMainClass(AppSettings.Instance, MainName);
     HWND window = CreateWindowExW(MainWindowExStyle(), MainName, MainName, MainWindowStyle(),
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
