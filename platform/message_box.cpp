@@ -40,6 +40,14 @@ int ShowQtBox(QWidget* owner, const QString& text, const QString& caption, UINT 
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
         return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
+    case MB_YESNOCANCEL: {
+        box.addButton(QMessageBox::Yes);
+        box.addButton(QMessageBox::No);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        const int chosen = box.exec();
+        return chosen == QMessageBox::Yes ? IDYES : chosen == QMessageBox::No ? IDNO : IDCANCEL;
+    }
     case MB_YESNO:
         box.addButton(QMessageBox::Yes);
         box.addButton(QMessageBox::No);

@@ -1,0 +1,27 @@
+// The toolbar control: a row of push buttons with pictures along the top of a window's client
+// area, each sending WM_COMMAND with its command to the window.
+#pragma once
+
+#include "platform/types.h"
+
+constexpr BYTE TBSTATE_ENABLED = 0x04;
+constexpr BYTE TBSTYLE_BUTTON = 0x00;
+
+struct TBBUTTON {
+    int iBitmap;   // which image of the strip, counted from the left
+    int idCommand; // sent as the low word of WM_COMMAND's wParam
+    BYTE fsState;
+    BYTE fsStyle;
+    BYTE bReserved[2];
+    std::uintptr_t dwData;
+    std::intptr_t iString; // button text: not offered, always 0
+};
+
+// A toolbar child of `parent` with the buttons given, their pictures cut from bitmap resource
+// `bitmapId`, a strip of bitmapCount images of bitmapWidth x bitmapHeight. Like any toolbar along
+// the top, it spans its parent's width whatever width it is moved to. The record size is accepted
+// as given. None without a parent or the bitmap.
+HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount,
+                     HINSTANCE bitmapInstance, std::uintptr_t bitmapId, const TBBUTTON* buttons,
+                     int buttonCount, int buttonWidth, int buttonHeight, int bitmapWidth,
+                     int bitmapHeight, UINT buttonRecordSize);
