@@ -1,0 +1,33 @@
+// The main window's view: placed under the toolbar inside the gutter, laid out again on every
+// resize, and scrolled by rows, pages, the wheel, the scroll bar and clicks.
+#pragma once
+
+#include "platform/types.h"
+#include "view/reader_view.h"
+
+// Results of ScrollBy besides PaintView's own.
+constexpr int ScrollNoView = -1;
+constexpr int ScrollUnchanged = 1; // nothing moved, or a forward move at the end was refused
+constexpr int ScrollMovedOnly = 3; // the position changed and nothing was drawn
+
+// repaint: 0 never draws, 1 draws only when the position changed, any other value always draws.
+// With clamp, a forward move from MaxScroll or beyond is refused; a move past TotalRows stops at
+// MaxScroll.
+int ScrollBy(ReaderView* view, int rows, int repaint, bool clamp);
+
+// The rows a page turn moves for a page-mode field: half of the rows drawn for 2 and 4, else the
+// rows drawn less one.
+int PageAmount(const ReaderView& view, DWORD pageMode);
+
+// Whether the point lies in the view rectangle grown by the gutter on every side.
+bool HitView(const ReaderView* view, int x, int y);
+
+// Turns a page back or forward by which half of the view the click is in: 1 when it scrolled.
+int ClickPage(HWND window, ReaderView* view, int x, int y, int repaint);
+
+// Makes the main view for the window and shows the current article at the saved position. 0 when
+// it shows it, 1 without a view, otherwise what the "Resource not found" box gave.
+int CreateMainView(HWND window);
+
+// The window's new client size: the toolbar spans it, the view takes the rest inside the gutter.
+void OnViewSize(HWND window, int width, int height);
