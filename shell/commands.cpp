@@ -1,18 +1,35 @@
 #include "shell/commands.h"
 #include "platform/window.h"
+#include "shell/bookmarks.h"
+#include "shell/menu_check.h"
+#include "shell/navigation.h"
 
 namespace {
 
+// One row per command identifier: what the window does when it arrives.
 struct Command {
     WORD id;
     void (*run)(HWND window);
 };
+
+void ThisWeek(HWND window) {
+    GoToArticle(window, 0);
+}
+
+void Bookmark(HWND window) {
+    ToggleBookmark(IsBookmarked());
+    UpdateBookmarkCheck(window);
+}
 
 void Exit(HWND window) {
     DestroyWindow(window); // the shutdown follows from WM_DESTROY
 }
 
 constexpr Command Commands[] = {
+    {CommandThisWeek, ThisWeek},
+    {CommandNextArticle, NextArticle},
+    {CommandPreviousArticle, PreviousArticle},
+    {CommandBookmark, Bookmark},
     {CommandExit, Exit},
 };
 

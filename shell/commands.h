@@ -1,10 +1,24 @@
-// The commands of the main window, as WM_COMMAND identifiers.
+// The commands of the main window, as WM_COMMAND identifiers, and the one table that carries them
+// out.
 #pragma once
 
 #include "platform/types.h"
 
+constexpr WORD CommandIndex = 107; // the accelerator's and the toolbar's number for the index
 constexpr WORD CommandThisWeek = 108;
+constexpr WORD CommandNextArticle = 109;
+constexpr WORD CommandPreviousArticle = 110;
+constexpr WORD CommandSearch = 116;
+constexpr WORD CommandSearchAgain = 117;
+constexpr WORD CommandChooseArticle = 119; // the menu's number for the index
+constexpr WORD CommandBookmark = 123;
+constexpr WORD CommandCheckForUpdates = 129;
+constexpr WORD CommandAbout = 40004;
 constexpr WORD CommandExit = 40005;
+constexpr WORD CommandFont = 40006;
+constexpr WORD CommandCopy = 40007;
+constexpr WORD CommandPrint = 40008;
+constexpr WORD CommandAppend = 40009;
 
 // 0 when the identifier is one of the program's commands (and it was carried out), 1 otherwise.
 int DispatchCommand(HWND window, WORD id);

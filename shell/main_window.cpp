@@ -9,11 +9,17 @@
 #include "platform/window.h"
 #include "shell/alloc_or_abort.h"
 #include "shell/app_settings.h"
+#include "shell/bookmarks.h"
 #include "shell/commands.h"
 #include "shell/index_bitmaps.h"
+#include "shell/key_map.h"
+#include "shell/menu_check.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
+#include "shell/toolbar.h"
+#include "shell/view_input.h"
 #include "shell/window_placement.h"
+#include "view/main_view.h"
 #include "view/reader_view.h"
 #include "view/window_paint.h"
 
@@ -73,7 +79,13 @@ DWORD MainWindowExStyle() {
 }
 
 LRESULT OnCreate(HWND window) {
-    AppSettings.MainWindow = window;
+    CreateToolbar(window);
+    UpdateBookmarkCheck(window);
+    return 0;
+}
+
+LRESULT OnSize(HWND window, LPARAM size) {
+    OnViewSize(window, LOWORD(size), HIWORD(size));
     return 0;
 }
 
@@ -180,8 +192,13 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
     case WM_CREATE: return OnCreate(window);
     case WM_DESTROY: return OnDestroy(window);
+    case WM_SIZE: return OnSize(window, lParam);
     case WM_PAINT: return OnPaint(window, wParam);
+    case WM_KEYDOWN: return HandleViewKey(window, wParam);
     case WM_COMMAND: return OnCommand(window, wParam, lParam);
+    case WM_VSCROLL: return OnVerticalScroll(window, wParam, lParam);
+    case WM_LBUTTONDOWN: return OnLeftButtonDown(window, lParam);
+    case WM_MOUSEWHEEL: return OnMouseWheel(window, wParam);
     case WM_ENDSESSION: return OnEndSession(window, wParam);
     default: return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -194,5 +211,7 @@ void SaveAndQuit() {
         DestroyReaderView(AppSettings.View, true); // after the settings, which read its position
         AppSettings.View = nullptr;
     }
+    SaveBookmarks();
+    FreeBookmarks();
     PostQuitMessage(0);
 }

@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 #include "platform/allocation.h"
 #include "shell/app_settings.h"
+#include "shell/bookmarks.h"
 #include "shell/index_bitmaps.h"
 #include "shell/settings_store.h"
 #include "view/reader_view.h"
@@ -34,6 +35,7 @@ void LoadSettings() {
         static_cast<DWORD>(ReadSettingNumber(u"Flags", static_cast<LONG>(DefaultSettingsFlags)));
     AppSettings.Lesson = static_cast<WORD>(ReadSettingNumber(u"Lesson", 0));
     LoadIndexBitmaps();
+    LoadBookmarks();
 }
 
 void SaveSettings() {

@@ -1,0 +1,128 @@
+#include "shell/bookmarks.h"
+#include "platform/allocation.h"
+#include "platform/message_box.h"
+#include "shell/app_settings.h"
+#include "shell/settings_store.h"
+
+#include <algorithm>
+
+namespace {
+
+// The most units a list can hold with its count in 16 bits and room for one more.
+constexpr std::size_t MostBookmarks = 0xFFFE;
+
+// The units of a stored value up to its first 0 unit. A value of odd length or without its
+// terminator is read up to its end as if it had one; the list never reaches past what was read.
+void TakeStoredList(const BYTE* bytes, std::size_t size) {
+    const std::size_t units = std::min(size / 2, MostBookmarks);
+    std::size_t count = 0;
+    while (count < units && (bytes[2 * count] | bytes[2 * count + 1]) != 0) {
+        ++count;
+    }
+    auto* list = static_cast<WORD*>(AllocMemory((count + 1) * sizeof(WORD)));
+    if (!list) {
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        list[i] = static_cast<WORD>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    }
+    list[count] = 0;
+    AppSettings.Bookmarks = list;
+    AppSettings.BookmarkCount = static_cast<WORD>(count);
+}
+
+} // namespace
+
+void LoadBookmarks() {
+    AppSettings.Bookmarks = nullptr;
+    AppSettings.BookmarkCount = 0;
+    DWORD size = 0;
+    BYTE* stored = ReadSettingBlob(u"Bookmarks", nullptr, &size);
+    if (stored) {
+        TakeStoredList(stored, size);
+        FreeMemory(stored);
+    }
+}
+
+void SaveBookmarks() {
+    const std::size_t count = AppSettings.Bookmarks ? AppSettings.BookmarkCount : 0;
+    const std::size_t size = 2 * count + 2;
+    auto* bytes = static_cast<BYTE*>(AllocMemory(size));
+    if (!bytes) {
+        return; // what was stored before stays
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[2 * i] = static_cast<BYTE>(AppSettings.Bookmarks[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<BYTE>(AppSettings.Bookmarks[i] >> 8);
+    }
+    bytes[size - 2] = 0;
+    bytes[size - 1] = 0;
+    WriteSettingBlob(u"Bookmarks", bytes, static_cast<DWORD>(size));
+    FreeMemory(bytes);
+}
+
+void FreeBookmarks() {
+    FreeMemory(AppSettings.Bookmarks);
+    AppSettings.Bookmarks = nullptr;
+}
+
+int IsBookmarked() {
+    for (const WORD* unit = AppSettings.Bookmarks; unit && *unit != 0; ++unit) {
+        if (*unit == AppSettings.Lesson) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void AddBookmark() {
+    if (IsBookmarked() || AppSettings.BookmarkCount >= MostBookmarks) {
+        return;
+    }
+    const WORD count = AppSettings.Bookmarks ? AppSettings.BookmarkCount : 0;
+    auto* list = static_cast<WORD*>(AllocMemory(count * 2u + 4u));
+    if (!list) {
+        return;
+    }
+    std::copy_n(AppSettings.Bookmarks ? AppSettings.Bookmarks : list, count, list);
+    FreeMemory(AppSettings.Bookmarks);
+    list[count] = AppSettings.Lesson;
+    list[count + 1] = 0;
+    AppSettings.Bookmarks = list;
+    AppSettings.BookmarkCount = static_cast<WORD>(count + 1);
+}
+
+void RemoveBookmark() {
+    WORD* list = AppSettings.Bookmarks;
+    if (!list) {
+        return;
+    }
+    WORD* kept = list;
+    for (const WORD* unit = list; *unit != 0; ++unit) {
+        if (*unit == AppSettings.Lesson) {
+            --AppSettings.BookmarkCount;
+        } else {
+            *kept++ = *unit;
+        }
+    }
+    *kept = 0;
+}
+
+void ToggleBookmark(int bookmarked) {
+    if (!bookmarked) {
+        AddBookmark();
+        return;
+    }
+    if (!(AppSettings.TransientFlags & DontAskBeforeRemovingBookmark)) {
+        const int answer =
+            MessageBoxW(AppSettings.MainWindow, u"Remove Bookmark?\n\nCancel - Don't ask again",
+                        u"Bookmark", MB_YESNOCANCEL);
+        if (answer == IDNO) {
+            return;
+        }
+        if (answer == IDCANCEL) {
+            AppSettings.TransientFlags |= DontAskBeforeRemovingBookmark;
+        }
+    }
+    RemoveBookmark();
+}

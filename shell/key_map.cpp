@@ -1,0 +1,72 @@
+#include "shell/key_map.h"
+#include "platform/virtual_keys.h"
+#include "shell/app_settings.h"
+#include "shell/navigation.h"
+#include "view/main_view.h"
+#include "view/scroll_bar_sync.h"
+
+namespace {
+
+// A key either scrolls the view by the rows its function gives, or steps to another article.
+struct Key {
+    WORD key;
+    int (*rows)(const ReaderView& view);
+    void (*step)(HWND window);
+};
+
+int Page(const ReaderView& view) {
+    return PageAmount(view, (AppSettings.Flags & KeyPageModeMask) >> KeyPageModeShift);
+}
+
+int PageBack(const ReaderView& view) {
+    return -Page(view);
+}
+
+int ToEnd(const ReaderView& view) {
+    return view.MaxScroll;
+}
+
+int ToTop(const ReaderView& view) {
+    return -view.ScrollPos;
+}
+
+int LineBack(const ReaderView&) {
+    return -1;
+}
+
+int LineForward(const ReaderView&) {
+    return 1;
+}
+
+void SearchAgain(HWND) {
+    // FIXME: Enter searches again from after the last match once there is a search text.
+}
+
+constexpr Key Keys[] = {
+    {VK_RETURN, nullptr, SearchAgain}, {VK_PRIOR, PageBack, nullptr},
+    {VK_NEXT, Page, nullptr},          {VK_END, ToEnd, nullptr},
+    {VK_HOME, ToTop, nullptr},         {VK_LEFT, nullptr, PreviousArticle},
+    {VK_UP, LineBack, nullptr},        {VK_RIGHT, nullptr, NextArticle},
+    {VK_DOWN, LineForward, nullptr},
+};
+
+} // namespace
+
+void ScrollMainView(HWND window, int rows) {
+    ScrollBy(AppSettings.View, rows, 1, true);
+    UpdateScrollBar(window);
+}
+
+LRESULT HandleViewKey(HWND window, WPARAM key) {
+    for (const Key& entry : Keys) {
+        if (entry.key == key) {
+            if (entry.step) {
+                entry.step(window);
+            } else if (AppSettings.View) {
+                ScrollMainView(window, entry.rows(*AppSettings.View));
+            }
+            return 0;
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,16 @@
+// Moving between articles: this week's, the next and previous ones (wrapping within 1 to 60), or
+// any chosen one.
+#pragma once
+
+#include "platform/types.h"
+
+constexpr WORD FirstArticle = 1;
+constexpr WORD LastArticle = 60;
+
+// Makes the article current (0: this week's, unpinned) and shows it from its top. 1 when it
+// cannot be loaded: then the previous article and flags stay and nothing changes on screen.
+int GoToArticle(HWND window, WORD article);
+
+void StepArticle(HWND window, int step);
+void NextArticle(HWND window);
+void PreviousArticle(HWND window);

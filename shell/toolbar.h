@@ -1,0 +1,7 @@
+// The main window's toolbar, made with the window together with the article view below it.
+#pragma once
+
+#include "platform/types.h"
+
+// Keeps the main window, makes the toolbar and then the main view; gives CreateMainView's result.
+int CreateToolbar(HWND mainWindow);

@@ -1,0 +1,32 @@
+#include "shell/view_input.h"
+#include "platform/scroll_bar.h"
+#include "platform/window.h"
+#include "shell/app_settings.h"
+#include "shell/key_map.h"
+#include "shell/scroll_requests.h"
+#include "view/main_view.h"
+#include "view/scroll_bar_sync.h"
+
+LRESULT OnVerticalScroll(HWND window, WPARAM wParam, LPARAM lParam) {
+    const int amount = ScrollBarAmount(wParam, AppSettings.View);
+    if (amount != 0) {
+        ScrollBy(AppSettings.View, amount, 1, true);
+    }
+    DefWindowProcW(window, WM_VSCROLL, wParam, lParam);
+    if (amount != 0) {
+        UpdateScrollBar(window);
+    }
+    return 1;
+}
+
+LRESULT OnMouseWheel(HWND window, WPARAM wParam) {
+    ScrollMainView(window, WheelAmount(wParam));
+    return 0;
+}
+
+LRESULT OnLeftButtonDown(HWND window, LPARAM position) {
+    if (AppSettings.View) {
+        ClickPage(window, AppSettings.View, LOWORD(position), HIWORD(position), 1);
+    }
+    return 0;
+}
