@@ -1,5 +1,6 @@
 // Loading bitmaps, memory surfaces and copying between surfaces.
 #include "platform/bitmap.h"
+#include "platform/bitmap_resources.h"
 #include "platform/surface_backend.h"
 #include "platform/surface_internal.h"
 
@@ -7,8 +8,8 @@ HBITMAP LoadBitmapW(HINSTANCE, const WCHAR* name) {
     if (!name || !IS_INTRESOURCE(name)) {
         return nullptr;
     }
-    auto id = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name));
-    QImage picture(QStringLiteral(":/ui/bitmap_%1.xpm").arg(id));
+    const QImage picture =
+        BitmapResourceImage(static_cast<WORD>(reinterpret_cast<std::uintptr_t>(name)));
     if (picture.isNull()) {
         return nullptr;
     }
