@@ -3,6 +3,7 @@
 #include "archive/index_records.h"
 #include "archive/markup.h"
 #include "cli/command.h"
+#include "cli/latin1_text.h"
 #include "cli/resource_number.h"
 #include "platform/allocation.h"
 
@@ -10,22 +11,9 @@
 
 namespace {
 
-// The text's bytes are code points 0 to 255; the terminal wants UTF-8.
-void PrintText(const BYTE* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i) {
-        if (text[i] < 0x80) {
-            std::putchar(text[i]);
-        } else {
-            std::putchar(0xC0 | text[i] >> 6);
-            std::putchar(0x80 | (text[i] & 0x3F));
-        }
-    }
-}
-
 void PrintRecordText(const BYTE* text, std::size_t length) {
     if (length > 0) {
-        std::putchar(' ');
-        PrintText(text, length);
+        std::printf(" %s", Latin1ToUtf8(text, length).c_str());
     }
     std::putchar('\n');
 }

@@ -4,6 +4,7 @@
 #include "archive/index_records.h"
 #include "calendar/sedra.h"
 #include "calendar/this_week.h"
+#include "cli/latin1_text.h"
 #include "platform/allocation.h"
 
 #include <cstdio>
@@ -30,15 +31,7 @@ std::string ArticleName(WORD article) {
     for (std::size_t offset = 0; index != nullptr && ReadIndexRecord(index, offset, &record);
          offset = NextIndexRecordOffset(record)) {
         if (record.id == (IndexArticleEntry | article)) {
-            for (WORD i = 0; i < record.length; ++i) {
-                const BYTE c = record.text[i];
-                if (c < 0x80) {
-                    name += static_cast<char>(c);
-                } else {
-                    name += static_cast<char>(0xC0 | c >> 6);
-                    name += static_cast<char>(0x80 | (c & 0x3F));
-                }
-            }
+            name = Latin1ToUtf8(record.text, record.length);
             break;
         }
     }

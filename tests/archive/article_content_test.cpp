@@ -1,0 +1,138 @@
+// The sixty articles as the reader gets them: each one opens with its book's heading and the
+// index's name for it, tells the reading in seven parts, and ends the way its place in the year
+// asks for.
+#include "archive/archive.h"
+#include "archive/index_records.h"
+#include "archive/markup.h"
+#include "platform/allocation.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Record {
+    BYTE style;
+    BYTE layout;
+    std::string text;
+};
+
+std::vector<Record> ReadArticle(int number, WORD* expandedLength) {
+    std::vector<Record> records;
+    BYTE* text = LoadArticle(number);
+    if (!text) {
+        return records;
+    }
+    std::size_t end = 0;
+    for (const ParagraphRecord& record : ArticleRecords(text)) {
+        records.push_back({record.style, record.layout,
+                           std::string(reinterpret_cast<const char*>(record.text), record.length)});
+        end = static_cast<std::size_t>(record.text - text) + record.length + 1;
+    }
+    *expandedLength = static_cast<WORD>(end + 4);
+    FreeMemory(text);
+    return records;
+}
+
+std::string IndexEntryText(WORD article) {
+    BYTE* index = LoadArticle(IndexArticleNumber);
+    std::string name;
+    IndexRecord record;
+    for (std::size_t offset = 0; index && ReadIndexRecord(index, offset, &record);
+         offset = NextIndexRecordOffset(record)) {
+        if (record.id == (IndexArticleEntry | article)) {
+            name.assign(reinterpret_cast<const char*>(record.text), record.length);
+        }
+    }
+    FreeMemory(index);
+    return name;
+}
+
+const char* BookHeading(int article) {
+    if (article <= 12)
+        return "Beraishis - Genesis";
+    if (article <= 24)
+        return "Shmos - Exodus";
+    if (article <= 37)
+        return "Vayikra - Leviticus";
+    if (article <= 47)
+        return "Bamidbar - Numbers";
+    if (article <= 59)
+        return "Devarim - Deuteronomy";
+    return "Holiday";
+}
+
+bool IsRule(const Record& record) {
+    return record.style == 0xC7 && record.layout == 0xC5 && record.text.empty();
+}
+
+TEST(Articles, EachOpensWithItsBookAndIndexNameAndTellsSevenParts) {
+    for (int article = 1; article <= 60; ++article) {
+        SCOPED_TRACE("article " + std::to_string(article));
+        WORD length = 0;
+        const std::vector<Record> records = ReadArticle(article, &length);
+        ASSERT_GE(records.size(), 3u);
+        EXPECT_EQ(records[0].style, 0xCC);
+        EXPECT_EQ(records[0].text, BookHeading(article));
+        EXPECT_EQ(records[1].style, 0xC1);
+        EXPECT_EQ(records[1].text, IndexEntryText(static_cast<WORD>(article)));
+        EXPECT_GE(length, 2500);
+        EXPECT_LE(length, 9700);
+
+        int rules = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (IsRule(records[i])) {
+                ++rules;
+                ASSERT_LT(i + 1, records.size());
+                EXPECT_EQ(records[i + 1].style, 0x81) << "an empty body record follows a rule";
+                EXPECT_TRUE(records[i + 1].text.empty());
+            }
+        }
+        EXPECT_EQ(rules, 7);
+    }
+}
+
+TEST(Articles, BookEndingsCloseWithBoldWords) {
+    const std::set<int> chazak = {12, 23, 24, 36, 37, 47};
+    for (int article = 1; article <= 60; ++article) {
+        SCOPED_TRACE("article " + std::to_string(article));
+        WORD length = 0;
+        const std::vector<Record> records = ReadArticle(article, &length);
+        ASSERT_FALSE(records.empty());
+        const Record& last = records.back();
+        if (article == 59) {
+            ASSERT_GE(records.size(), 2u);
+            EXPECT_EQ(records[records.size() - 2].style, 0x09);
+            EXPECT_EQ(last.style, 0x02);
+        } else if (chazak.count(article)) {
+            EXPECT_EQ(last.style, 0x89);
+            EXPECT_EQ(last.text, "Chazak");
+        } else {
+            EXPECT_EQ(last.style, 0x81);
+        }
+    }
+}
+
+TEST(Articles, NumberedListsCountTheLawsAndTheCommandments) {
+    const struct {
+        int article;
+        int items;
+    } lists[] = {{2, 7}, {17, 10}, {49, 10}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE("article " + std::to_string(list.article));
+        WORD length = 0;
+        int items = 0;
+        for (const Record& record : ReadArticle(list.article, &length)) {
+            if (record.style == 0x81 && record.layout == 0x40) {
+                ++items;
+                EXPECT_EQ(record.text.rfind(std::to_string(items) + ". ", 0), 0u) << record.text;
+            }
+        }
+        EXPECT_EQ(items, list.items);
+    }
+}
+
+} // namespace
