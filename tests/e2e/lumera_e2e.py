@@ -1,0 +1,218 @@
+"""Driving the real reader on an X display: starting it with private settings, real keys and
+clicks through xdotool, screenshots, quitting with Ctrl+Q and reading what it stored.
+
+A scenario is a small script run as `python3 scenario.py <path of lumera>` on a display (ctest
+runs it under xvfb-run, see lumera_e2e_test in CMakeLists.txt):
+
+    from lumera_e2e import Settings, fail, start_reader
+
+    with Settings() as settings:
+        reader = start_reader(settings)
+        reader.keys("Right")
+        reader.quit()
+        if settings.values()["Lesson"] == 0:
+            fail("no article stored")
+
+Only the standard library is used; xdotool and ImageMagick's convert come from scripts/deps.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = sys.argv[1] if len(sys.argv) > 1 else "lumera"
+SETTLE = 0.3  # seconds for the reader to handle what it was sent
+
+
+def fail(message):
+    print("FAILED: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def xdotool(*arguments):
+    result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=30)
+    return result.stdout.strip()
+
+
+class Settings:
+    """A private settings folder (XDG_CONFIG_HOME) and runtime folder for the runs of a scenario;
+    every reader started with it keeps its user.reg there."""
+
+    def __enter__(self):
+        self.folder = tempfile.mkdtemp(prefix="lumera-e2e-")
+        self.config = os.path.join(self.folder, "config")
+        self.runtime = os.path.join(self.folder, "run")
+        os.makedirs(self.config)
+        os.makedirs(self.runtime, mode=0o700)
+        return self
+
+    def __exit__(self, *exception):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def environment(self):
+        env = dict(os.environ, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime)
+        env.pop("QT_QPA_PLATFORM", None)
+        return env
+
+    def file(self):
+        return os.path.join(self.config, "lumera", "user.reg")
+
+    def text(self):
+        try:
+            with open(self.file(), encoding="utf-8") as stored:
+                return stored.read()
+        except FileNotFoundError:
+            return ""
+
+    def values(self):
+        """The values of the program's settings key: numbers for dwords, bytes for hex."""
+        values = {}
+        in_key = False
+        for line in self.text().splitlines():
+            if line.startswith("["):
+                in_key = line.lower() == "[hkey_current_user\\software\\brannick\\lumera]"
+                continue
+            match = re.match(r'"([^"]+)"=(dword|hex):?(.*)$', line)
+            if in_key and match:
+                name, kind, data = match.groups()
+                if kind == "dword":
+                    values[name] = int(data, 16)
+                else:
+                    values[name] = bytes(int(b, 16) for b in data.split(",") if b)
+        return values
+
+    def write(self, text):
+        os.makedirs(os.path.dirname(self.file()), exist_ok=True)
+        with open(self.file(), "w", encoding="utf-8") as stored:
+            stored.write(text)
+
+
+class Reader:
+    """One running reader and its main window."""
+
+    def __init__(self, process, window):
+        self.process = process
+        self.window = window
+
+    def focus(self):
+        xdotool("windowfocus", "--sync", self.window)
+
+    def keys(self, *keys):
+        """Presses each key (xdotool names: Right, Next, ctrl+n, ...) in turn."""
+        for key in keys:
+            self.focus()
+            xdotool("key", "--clearmodifiers", key)
+            time.sleep(SETTLE)
+
+    def geometry(self):
+        """x, y, width and height of the window on the screen."""
+        output = xdotool("getwindowgeometry", "--shell", self.window)
+        fields = dict(line.split("=", 1) for line in output.splitlines() if "=" in line)
+        return tuple(int(fields[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def place(self, x, y, width, height):
+        xdotool("windowsize", "--sync", self.window, str(width), str(height))
+        xdotool("windowmove", "--sync", self.window, str(x), str(y))
+        time.sleep(SETTLE)
+
+    def click(self, x, y):
+        """A left click at a point of the screen."""
+        xdotool("mousemove", "--sync", str(x), str(y))
+        xdotool("click", "1")
+        time.sleep(SETTLE)
+
+    def toolbar_button(self, position):
+        """Centre of the toolbar button at `position` (1 is the leftmost), found on the screen
+        from the green arrows of buttons 1 and 3."""
+        picture = screen_pixels()
+        left = picture.centre_of((0x00, 0x80, 0x00), picture.width // 2)
+        if not left:
+            fail("no toolbar arrows on the screen")
+        right = picture.centre_of((0x00, 0x80, 0x00), picture.width // 2, after=left[0] + 10)
+        if not right:
+            fail("only one toolbar arrow on the screen")
+        pitch = (right[0] - left[0]) / 2
+        return round(left[0] + (position - 1) * pitch), left[1]
+
+    def click_toolbar(self, position):
+        self.click(*self.toolbar_button(position))
+
+    def quit(self):
+        """Ctrl+Q, then waits for the program to end; fails unless it ends with 0."""
+        self.keys("ctrl+q")
+        try:
+            status = self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            fail("Ctrl+Q did not close the reader")
+        if status != 0:
+            fail("the reader ended with status %d" % status)
+
+
+def start_reader(settings):
+    """Starts the reader with the scenario's settings and waits for its visible window."""
+    process = subprocess.Popen([PROGRAM], env=settings.environment())
+    deadline = time.time() + 20
+    while time.time() < deadline:
+        found = xdotool("search", "--onlyvisible", "--name", "^Lumera$").split()
+        if found:
+            time.sleep(SETTLE * 2)  # let it paint
+            return Reader(process, found[0])
+        if process.poll() is not None:
+            fail("the reader ended at once with status %d" % process.returncode)
+        time.sleep(0.1)
+    process.kill()
+    fail("no window titled Lumera")
+
+
+class ScreenPixels:
+    def __init__(self, width, height, data):
+        self.width = width
+        self.height = height
+        self.data = data
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i : i + 3])
+
+    def centre_of(self, colour, right_edge, after=0):
+        """Centre of the first run of columns, from x = after, left of right_edge and in the top
+        quarter of the screen, that holds pixels of exactly that colour."""
+        columns = []
+        for x in range(after, right_edge):
+            rows = [y for y in range(self.height // 4) if self.pixel(x, y) == colour]
+            if rows:
+                columns.append((x, rows))
+            elif columns:
+                break
+        if not columns:
+            return None
+        ys = [y for _, rows in columns for y in rows]
+        return (columns[0][0] + columns[-1][0]) // 2, (min(ys) + max(ys)) // 2
+
+
+def screen_pixels():
+    xwd = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+    size = subprocess.run(
+        ["convert", "xwd:-", "-format", "%w %h", "info:"], input=xwd, capture_output=True
+    ).stdout.split()
+    rgb = subprocess.run(
+        ["convert", "xwd:-", "-depth", "8", "rgb:-"], input=xwd, capture_output=True, check=True
+    ).stdout
+    return ScreenPixels(int(size[0]), int(size[1]), rgb)
+
+
+def screenshot(name):
+    """The whole screen as name.png in the folder LUMERA_E2E_SHOTS names, for a person to look
+    at; nothing without that folder."""
+    folder = os.environ.get("LUMERA_E2E_SHOTS")
+    if not folder:
+        return
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, name + ".png")
+    xwd = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+    subprocess.run(["convert", "xwd:-", path], input=xwd, check=True)
