@@ -18,12 +18,17 @@ int ToolbarHeight() {
     return toolbar.bottom - toolbar.top;
 }
 
-// The rectangle less the toolbar (which the view overlaps by one unit) and the gutter. The right
-// and bottom lose twice the gutter, as the view has always been placed.
-RECT InsideGutter(RECT rect) {
+// The toolbar's area goes to the toolbar; the view overlaps its bottom by one unit.
+RECT BelowToolbar(RECT rect) {
     if (AppSettings.Toolbar) {
         rect.top += ToolbarHeight() - 1;
     }
+    return rect;
+}
+
+// The gutter on the left and top, twice the gutter on the right and bottom, as the view has
+// always been placed; a side no longer than twice the gutter keeps its whole length.
+RECT InsideGutter(RECT rect) {
     const int gutter = AppSettings.SurroundingGutter;
     if (rect.bottom - rect.top > 2 * gutter) {
         rect.top += gutter;
@@ -98,7 +103,7 @@ int CreateMainView(HWND window) {
     HDC surface = GetDC(window);
     RECT client{};
     GetClientRect(window, &client);
-    const RECT rect = InsideGutter(client);
+    const RECT rect = InsideGutter(BelowToolbar(client));
     AppSettings.View = CreateReaderView(surface, &rect, AppSettings.Font, 100);
     if (!AppSettings.View) {
         ReleaseDC(window, surface);

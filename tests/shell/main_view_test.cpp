@@ -240,6 +240,10 @@ TEST_F(MainView, ResizingLaysTheArticleOutAgainInsideTheGutter) {
     EXPECT_EQ(View().Width, client.right - 20);
     EXPECT_EQ(View().Height, client.bottom - 20 - (toolbar.bottom - toolbar.top));
     EXPECT_GT(View().TotalRows, rowsBefore) << "narrower, so more rows";
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(AppSettings.FrameWidth, outer.right - outer.left - 30);
+    EXPECT_EQ(AppSettings.FrameHeight, outer.bottom - outer.top - 30);
     EXPECT_EQ(toolbar.right - toolbar.left, client.right);
 }
 
