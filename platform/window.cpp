@@ -281,6 +281,7 @@ QImage* WindowBackingImage(HWND window) {
 
 void WindowBackingUpdated(HWND window) {
     if (IsWindow(window) && window->client) {
+        window->drawnByProcedure = true;
         window->client->update();
     }
 }

@@ -30,6 +30,7 @@ struct PlatformWindow {
     QPointer<QScrollBar> vScroll; // WS_VSCROLL only
     QImage backing;               // the client area's picture; the object stays put, its size not
     bool needsPaint = false;
+    bool drawnByProcedure = false; // the backing holds something the procedure drew
     bool destroyed = false;
     bool creating = false;
     bool destroying = false; // WM_DESTROY is being handled

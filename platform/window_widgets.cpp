@@ -1,4 +1,5 @@
 #include "platform/window_widgets.h"
+#include "platform/first_paint.h"
 #include "platform/menu_object.h"
 #include "platform/scroll_bar.h"
 #include "platform/virtual_keys.h"
@@ -103,6 +104,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(QPoint(0, 0), window_->backing);
+    NoteClientAreaShown(window_);
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) {
