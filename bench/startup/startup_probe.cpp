@@ -1,0 +1,88 @@
+// startup_probe PROGRAM [ARGUMENT...]
+//
+// Starts PROGRAM with LUMERA_EXIT_AFTER_FIRST_PAINT set, reads the "first-paint NANOSECONDS" line
+// it writes to standard error when its first frame is on screen, waits for it to end and prints
+//     MILLISECONDS_TO_FIRST_PAINT PEAK_RSS_KIB
+// The time runs from just before the program is started to the moment it reported, both on
+// CLOCK_MONOTONIC; the peak is the child's resident-set high-water mark from wait4. A program
+// that ends without reporting, or is still running after 30 seconds, is a failure (exit 1).
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+long long MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Reads the child's standard error to its end, passing through every line but the report.
+long long ReadReport(int fd) {
+    long long reported = -1;
+    FILE* in = fdopen(fd, "r");
+    char line[4096];
+    while (in && std::fgets(line, sizeof line, in)) {
+        long long value = 0;
+        if (std::sscanf(line, "first-paint %lld", &value) == 1) {
+            reported = value;
+        } else {
+            std::fputs(line, stderr);
+        }
+    }
+    if (in) {
+        std::fclose(in);
+    }
+    return reported;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: startup_probe PROGRAM [ARGUMENT...]\n");
+        return 2;
+    }
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        std::perror("pipe");
+        return 1;
+    }
+    const long long started = MonotonicNanoseconds();
+    pid_t child = fork();
+    if (child < 0) {
+        std::perror("fork");
+        return 1;
+    }
+    if (child == 0) {
+        dup2(pipeFds[1], STDERR_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        setenv("LUMERA_EXIT_AFTER_FIRST_PAINT", "1", 1);
+        alarm(30); // a program that never paints must not hang the report
+        execvp(argv[1], argv + 1);
+        std::perror(argv[1]);
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    const long long reported = ReadReport(pipeFds[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) {
+        std::perror("wait4");
+        return 1;
+    }
+    if (reported < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s: no first painted frame reported (status %d)\n", argv[1], status);
+        return 1;
+    }
+    std::printf("%.2f %ld\n", static_cast<double>(reported - started) / 1e6, usage.ru_maxrss);
+    return 0;
+}
