@@ -11,13 +11,13 @@ namespace {
 // The most units a list can hold with its count in 16 bits and room for one more.
 constexpr std::size_t MostBookmarks = 0xFFFE;
 
-// The units of a stored value up to its first 0 unit. A value of odd length or without its
-// terminator is read up to its end as if it had one; the list never reaches past what was read.
+// The whole units of a stored value, its final 0 unit taken as the terminator. A value of odd
+// length or without its terminator is read up to its end as if it had one, so the list in memory
+// always ends in a 0 unit. Units after an earlier 0 are kept and stored back unchanged.
 void TakeStoredList(const BYTE* bytes, std::size_t size) {
-    const std::size_t units = std::min(size / 2, MostBookmarks);
-    std::size_t count = 0;
-    while (count < units && (bytes[2 * count] | bytes[2 * count + 1]) != 0) {
-        ++count;
+    std::size_t count = std::min(size / 2, MostBookmarks);
+    if (count > 0 && (bytes[2 * count - 2] | bytes[2 * count - 1]) == 0) {
+        --count;
     }
     auto* list = static_cast<WORD*>(AllocMemory((count + 1) * sizeof(WORD)));
     if (!list) {

@@ -153,6 +153,8 @@ TEST_F(Bookmarks, FirstRunHasNoneAndStoresTwoZeroBytes) {
     EXPECT_THAT(StoredBookmarks(), ElementsAre(0, 0));
 }
 
+// The list always ends in a 0 unit, whatever was stored; what lies after an earlier 0 unit is
+// carried along unseen, as before.
 TEST_F(Bookmarks, StoredValuesAreReadNoFurtherThanTheyGo) {
     const struct {
         std::vector<BYTE> stored;
@@ -163,7 +165,7 @@ TEST_F(Bookmarks, StoredValuesAreReadNoFurtherThanTheyGo) {
         {{0x0C, 0x00, 0x03}, {12}},
         {{0x0C, 0x00, 0x03, 0x00}, {12, 3}},
         {{0x0C, 0x00, 0x03, 0x00, 0x00, 0x00}, {12, 3}},
-        {{0x0C, 0x00, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00}, {12}},
+        {{0x0C, 0x00, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00}, {12, 0, 40}},
         {{0x01, 0x01, 0x00, 0x00}, {0x0101}},
     };
     for (const auto& c : cases) {
@@ -173,8 +175,16 @@ TEST_F(Bookmarks, StoredValuesAreReadNoFurtherThanTheyGo) {
         if (AppSettings.Bookmarks) {
             EXPECT_EQ(AppSettings.Bookmarks[AppSettings.BookmarkCount], 0) << "terminated";
         }
+        AppSettings.Lesson = 40;
+        EXPECT_EQ(IsBookmarked(), 0) << "not past the first 0 unit";
         SaveBookmarks();
-        EXPECT_EQ(StoredBookmarks().size(), 2 * c.list.size() + 2);
+        std::vector<BYTE> saved;
+        for (WORD unit : c.list) {
+            saved.insert(saved.end(),
+                         {static_cast<BYTE>(unit & 0xFF), static_cast<BYTE>(unit >> 8)});
+        }
+        saved.insert(saved.end(), {0, 0});
+        EXPECT_EQ(StoredBookmarks(), saved);
         FreeBookmarks();
     }
 }
