@@ -26,6 +26,7 @@ import time
 
 PROGRAM = sys.argv[1] if len(sys.argv) > 1 else "lumera"
 SETTLE = 0.3  # seconds for the reader to handle what it was sent
+ARROW_GREEN = (0x00, 0x80, 0x00)  # the arrows of the toolbar's first and third buttons
 
 
 def fail(message):
@@ -129,10 +130,10 @@ class Reader:
         """Centre of the toolbar button at `position` (1 is the leftmost), found on the screen
         from the green arrows of buttons 1 and 3."""
         picture = screen_pixels()
-        left = picture.centre_of((0x00, 0x80, 0x00), picture.width // 2)
+        left = picture.centre_of(ARROW_GREEN, picture.width // 2)
         if not left:
             fail("no toolbar arrows on the screen")
-        right = picture.centre_of((0x00, 0x80, 0x00), picture.width // 2, after=left[0] + 10)
+        right = picture.centre_of(ARROW_GREEN, picture.width // 2, after=left[2] + 1)
         if not right:
             fail("only one toolbar arrow on the screen")
         pitch = (right[0] - left[0]) / 2
@@ -180,8 +181,9 @@ class ScreenPixels:
         return tuple(self.data[i : i + 3])
 
     def centre_of(self, colour, right_edge, after=0):
-        """Centre of the first run of columns, from x = after, left of right_edge and in the top
-        quarter of the screen, that holds pixels of exactly that colour."""
+        """x and y of the centre, and the last column, of the first run of columns from x = after,
+        left of right_edge and in the top quarter of the screen, that hold pixels of exactly that
+        colour."""
         columns = []
         for x in range(after, right_edge):
             rows = [y for y in range(self.height // 4) if self.pixel(x, y) == colour]
@@ -192,7 +194,7 @@ class ScreenPixels:
         if not columns:
             return None
         ys = [y for _, rows in columns for y in rows]
-        return (columns[0][0] + columns[-1][0]) // 2, (min(ys) + max(ys)) // 2
+        return (columns[0][0] + columns[-1][0]) // 2, (min(ys) + max(ys)) // 2, columns[-1][0]
 
 
 def screen_pixels():
