@@ -3,7 +3,6 @@
 #include "shell/app_settings.h"
 #include "shell/navigation.h"
 #include "view/main_view.h"
-#include "view/scroll_bar_sync.h"
 
 namespace {
 
@@ -51,11 +50,6 @@ constexpr Key Keys[] = {
 };
 
 } // namespace
-
-void ScrollMainView(HWND window, int rows) {
-    ScrollBy(AppSettings.View, rows, 1, true);
-    UpdateScrollBar(window);
-}
 
 LRESULT HandleViewKey(HWND window, WPARAM key) {
     for (const Key& entry : Keys) {

@@ -5,6 +5,3 @@
 
 // 0 when the virtual key is one of the view's keys (and it was handled), 1 for any other key.
 LRESULT HandleViewKey(HWND window, WPARAM key);
-
-// Moves the main view by rows (positive toward the end), then sets the scroll bar again.
-void ScrollMainView(HWND window, int rows);

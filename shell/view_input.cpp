@@ -2,7 +2,6 @@
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
 #include "shell/app_settings.h"
-#include "shell/key_map.h"
 #include "shell/scroll_requests.h"
 #include "view/main_view.h"
 #include "view/scroll_bar_sync.h"

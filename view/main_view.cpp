@@ -69,6 +69,11 @@ int ScrollBy(ReaderView* view, int rows, int repaint, bool clamp) {
     return target != current ? ScrollMovedOnly : ScrollUnchanged;
 }
 
+void ScrollMainView(HWND window, int rows) {
+    ScrollBy(AppSettings.View, rows, 1, true);
+    UpdateScrollBar(window);
+}
+
 int PageAmount(const ReaderView& view, DWORD pageMode) {
     if (pageMode == 2 || pageMode == 4) {
         return view.RowsDrawn / 2;

@@ -15,6 +15,10 @@ constexpr int ScrollMovedOnly = 3; // the position changed and nothing was drawn
 // MaxScroll.
 int ScrollBy(ReaderView* view, int rows, int repaint, bool clamp);
 
+// A scroll request of the keys, the wheel or the scroll bar: the main view moves by rows (positive
+// toward the end) and the scroll bar is set again.
+void ScrollMainView(HWND window, int rows);
+
 // The rows a page turn moves for a page-mode field: half of the rows drawn for 2 and 4, else the
 // rows drawn less one.
 int PageAmount(const ReaderView& view, DWORD pageMode);
