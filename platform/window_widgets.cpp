@@ -1,4 +1,5 @@
 #include "platform/window_widgets.h"
+#include "platform/accessible_client.h"
 #include "platform/first_paint.h"
 #include "platform/menu_object.h"
 #include "platform/scroll_bar.h"
@@ -105,6 +106,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(QPoint(0, 0), window_->backing);
     NoteClientAreaShown(window_);
+    AccessibleClientPainted(window_);
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) {

@@ -1,4 +1,5 @@
 #include "view/main_view.h"
+#include "view/accessible_text.h"
 
 #include "archive/archive.h"
 #include "platform/message_box.h"
@@ -105,6 +106,7 @@ int ClickPage(HWND window, ReaderView* view, int x, int y, int repaint) {
 }
 
 int CreateMainView(HWND window) {
+    ExposeMainView(window);
     HDC surface = GetDC(window);
     RECT client{};
     GetClientRect(window, &client);

@@ -1,0 +1,7 @@
+// Inside the platform layer only: the client area tells the accessibility support that it was
+// painted, which is when the text a screen reader was given may have changed.
+#pragma once
+
+#include "platform/types.h"
+
+void AccessibleClientPainted(HWND window);

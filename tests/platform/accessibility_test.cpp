@@ -1,0 +1,62 @@
+// A list the program draws itself, as a screen reader sees it: one entry a line, the current one
+// selected, and the entries made again when the lines change.
+#include "platform/accessibility.h"
+#include "platform/window.h"
+#include "platform/window_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QWidget>
+
+namespace {
+
+std::u16string lines;
+int current = 0;
+
+void ListContent(HWND, AccessibleContent* content) {
+    content->text = lines;
+    content->caret = current;
+}
+
+TEST(AccessibleList, EntriesAreTheLinesAndTheCurrentOneIsSelected) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpszClassName = u"DrawnList";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, u"DrawnList", u"Choose", 0, 0, 0, 200, 300, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    lines = u"Genesis\nBereishis\nNoach\n";
+    current = 1;
+    ExposeClientArea(window, AccessibleRole::List, ListContent);
+
+    QAccessibleInterface* list = nullptr;
+    for (QWidget* child : WidgetForWindow(window)->findChildren<QWidget*>()) {
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(child);
+        if (found && found->role() == QAccessible::List) {
+            list = found;
+        }
+    }
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 3);
+    const char16_t* expected[] = {u"Genesis", u"Bereishis", u"Noach"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* entry = list->child(i);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->role(), QAccessible::ListItem);
+        EXPECT_EQ(entry->text(QAccessible::Name), QString::fromUtf16(expected[i]));
+        EXPECT_EQ(entry->state().selected, i == 1) << i;
+        EXPECT_EQ(list->indexOfChild(entry), i);
+        EXPECT_EQ(entry->parent(), list);
+    }
+    EXPECT_EQ(list->child(3), nullptr);
+
+    lines = u"Bookmarks\n";
+    current = 0;
+    EXPECT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Bookmarks"));
+    DestroyWindow(window);
+}
+
+} // namespace
