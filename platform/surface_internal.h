@@ -23,6 +23,16 @@ struct FontFace {
 
 enum class ObjectKind { Font, Brush, Pen, Bitmap };
 
+// What a printer's surface adds: the document and its pages. Results as StartDocW and the page
+// calls give them.
+struct SurfaceDocument {
+    virtual ~SurfaceDocument() = default;
+    virtual int Start(const WCHAR* name) = 0;
+    virtual int StartPage() = 0;
+    virtual int EndPage() = 0;
+    virtual int End() = 0;
+};
+
 struct PlatformObject {
     ObjectKind kind;
     bool stock = false;
@@ -68,6 +78,9 @@ struct PlatformSurface {
     COLORREF backColour = 0xFFFFFF;
     int backMode = OPAQUE;
     HWND window = nullptr; // for a window's surface
+    // For a printer's surface; released after the surface, so it may own what the surface draws
+    // through.
+    std::unique_ptr<SurfaceDocument> document;
 };
 
 // A new bitmap object holding the picture; counted until it is released.

@@ -16,7 +16,9 @@
 #include <vector>
 
 struct SurfaceDrawing {
-    enum Kind { Text, Fill, Outline, Bitmap };
+    // The last four are a test printer's document and page calls; a document's start carries
+    // the document's name as its text.
+    enum Kind { Text, Fill, Outline, Bitmap, DocumentStart, PageStart, PageEnd, DocumentEnd };
     Kind kind = Text;
     RECT rect{};      // the rectangle passed (text) or painted (fill, outline, bitmap)
     int x = 0, y = 0; // text: where its first character's cell starts
@@ -33,5 +35,11 @@ struct SurfaceDrawing {
 };
 
 HDC CreateTestSurface(int width, int height); // release with DeleteDC
+
+// A test printer: 300 dots per inch, a printable area of 2400 x 3150 dots, the metrics above
+// except that the descent (and the internal leading) is c / 16, so that an 8-point font
+// (c = 33) is 35 dots high. It takes the document and page calls, and records them and every
+// drawing into `log`, which must outlive it.
+HDC CreateTestPrinterSurface(std::vector<SurfaceDrawing>* log);
 const std::vector<SurfaceDrawing>& TestSurfaceDrawings(HDC surface);
 void ClearTestSurfaceDrawings(HDC surface);

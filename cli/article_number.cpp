@@ -1,0 +1,15 @@
+#include "cli/article_number.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+bool ParseNumberInRange(const char* text, int low, int high, int* number) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || *end != 0 || errno != 0 || value < low || value > high) {
+        return false;
+    }
+    *number = static_cast<int>(value);
+    return true;
+}

@@ -1,0 +1,114 @@
+// lumera-cli print: article N printed onto a PDF file through the program's own pagination,
+// header and footer, with the margins in thousandths of an inch.
+#include "archive/archive.h"
+#include "cli/article_number.h"
+#include "cli/command.h"
+#include "output/print_article.h"
+#include "platform/allocation.h"
+#include "platform/printer.h"
+#include "view/reader_view.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* Usage = "N -o FILE.pdf [--margins LEFT,TOP,RIGHT,BOTTOM] [--font FACE] "
+                              "[--size POINTS]";
+constexpr int LargestMargin = 20000; // twenty inches
+
+struct PrintRequest {
+    int article = 0;
+    RECT margins{1000, 1000, 1000, 1000};
+    ReaderView view{};
+    QString output;
+};
+
+bool ParseMargins(const char* text, RECT* margins) {
+    LONG* sides[] = {&margins->left, &margins->top, &margins->right, &margins->bottom};
+    QList<QByteArray> parts = QByteArray(text).split(',');
+    if (parts.size() != 4) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        int value = 0;
+        if (!ParseNumberInRange(parts[i].constData(), 0, LargestMargin, &value)) {
+            return false;
+        }
+        *sides[i] = value;
+    }
+    return true;
+}
+
+bool ParseFace(const char* text, FontChoice* font) {
+    QString face = QString::fromUtf8(text);
+    if (face.size() > 31) {
+        return false;
+    }
+    std::memcpy(font->FontName, face.utf16(), static_cast<std::size_t>(face.size()) * 2);
+    font->FontName[face.size()] = 0;
+    return true;
+}
+
+bool ParseArguments(int argc, char** argv, PrintRequest* request) {
+    if (argc < 2 || !ParseArticleNumber(argv[1], &request->article)) {
+        return false;
+    }
+    request->view.Font.FontAsciiBase = 97;
+    for (int i = 2; i < argc; i += 2) {
+        const char* option = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!value) {
+            return false;
+        }
+        bool known = true;
+        if (std::strcmp(option, "-o") == 0) {
+            request->output = QString::fromLocal8Bit(value);
+        } else if (std::strcmp(option, "--margins") == 0) {
+            known = ParseMargins(value, &request->margins);
+        } else if (std::strcmp(option, "--font") == 0) {
+            known = ParseFace(value, &request->view.Font);
+        } else if (std::strcmp(option, "--size") == 0) {
+            known = ParseNumberInRange(value, 1, 400, &request->view.Font.FontSize);
+        } else {
+            known = false;
+        }
+        if (!known) {
+            return false;
+        }
+    }
+    return !request->output.isEmpty() && request->output.size() < 1024;
+}
+
+int RunPrint(int argc, char** argv) {
+    PrintRequest request;
+    if (!ParseArguments(argc, argv, &request)) {
+        std::fprintf(stderr, "usage: lumera-cli print %s\n", Usage);
+        return 1;
+    }
+    ArticleText* text = LoadArticle(request.article);
+    if (!text) {
+        std::fprintf(stderr, "lumera-cli: there is no article %d\n", request.article);
+        return 1;
+    }
+    DEVMODEW settings =
+        MakePrinterSettings(PdfPrinterName, reinterpret_cast<const WCHAR*>(request.output.utf16()));
+    HDC printer = CreateDCW(nullptr, settings.dmDeviceName, nullptr, &settings);
+    printer = printer ? StartPrintDocument(printer, PrintDocumentName) : nullptr;
+    int pages = printer ? PrintArticlePages(request.view, text, printer, request.margins) : 0;
+    FreeMemory(text);
+    if (pages == 0) {
+        std::fprintf(stderr, "lumera-cli: cannot print article %d to %s\n", request.article,
+                     request.output.toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}
+
+const CliCommandRegistration registration({"print", Usage, RunPrint, true});
+
+} // namespace

@@ -1,0 +1,46 @@
+// lumera-cli text: article N in exactly the plain-text form the clipboard receives, as UTF-8.
+#include "archive/archive.h"
+#include "cli/article_number.h"
+#include "cli/command.h"
+#include "output/plain_text.h"
+#include "platform/allocation.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* Usage = "N";
+
+int RunText(int argc, char** argv) {
+    int number = 0;
+    if (argc != 2 || !ParseArticleNumber(argv[1], &number)) {
+        std::fprintf(stderr, "usage: lumera-cli text %s\n", Usage);
+        return 1;
+    }
+    ArticleText* article = LoadArticle(number);
+    if (!article) {
+        std::fprintf(stderr, "lumera-cli: there is no article %d\n", number);
+        return 1;
+    }
+    std::size_t bytes = PlainTextBufferBytes(article);
+    auto* buffer = static_cast<WCHAR*>(AllocMemory(bytes));
+    std::ptrdiff_t length =
+        buffer ? WritePlainText(article, buffer, buffer + bytes / sizeof(WCHAR)) : -1;
+    FreeMemory(article);
+    if (length < 0) {
+        FreeMemory(buffer);
+        std::fprintf(stderr, "lumera-cli: article %d could not be converted\n", number);
+        return 1;
+    }
+    QByteArray utf8 = QString::fromUtf16(buffer, length).toUtf8();
+    FreeMemory(buffer);
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+const CliCommandRegistration registration({"text", Usage, RunText});
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "output/copy_article.h"
+#include "output/plain_text.h"
+#include "platform/allocation.h"
+#include "platform/clipboard.h"
+#include "platform/global_memory.h"
+#include "platform/message_box.h"
+#include "shell/alloc_or_abort.h"
+#include "shell/app_settings.h"
+#include "view/reader_view.h"
+
+#include <cstring>
+
+namespace {
+
+struct WideText {
+    WCHAR* units; // from AllocOrAbort; none for no text
+    std::size_t length;
+};
+
+// The clipboard's current text, without its 0 unit; empty when it cannot be opened or holds none.
+WideText ReadClipboardText() {
+    WideText text{nullptr, 0};
+    if (!OpenClipboard(nullptr)) {
+        return text;
+    }
+    HGLOBAL data = GetClipboardData(CF_UNICODETEXT);
+    const auto* units = static_cast<const WCHAR*>(GlobalLock(data));
+    if (units) {
+        // Measured within the block: a block without a 0 unit ends where the block ends.
+        std::size_t capacity = GlobalSize(data) / sizeof(WCHAR);
+        while (text.length < capacity && units[text.length] != 0) {
+            ++text.length;
+        }
+        text.units = static_cast<WCHAR*>(AllocOrAbort(text.length * sizeof(WCHAR) + 1));
+        std::memcpy(text.units, units, text.length * sizeof(WCHAR));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+// A clipboard block holding the old text directly followed by the new one and its 0 unit.
+HGLOBAL JoinTexts(const WideText& old, const WCHAR* added, std::size_t addedLength) {
+    std::size_t oldBytes = old.length * sizeof(WCHAR);
+    std::size_t addedBytes = (addedLength + 1) * sizeof(WCHAR);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, oldBytes + addedBytes);
+    auto* bytes = static_cast<BYTE*>(GlobalLock(block));
+    if (!bytes) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    if (oldBytes != 0) {
+        std::memcpy(bytes, old.units, oldBytes);
+    }
+    std::memcpy(bytes + oldBytes, added, addedBytes);
+    GlobalUnlock(block);
+    return block;
+}
+
+void PlaceOnClipboard(HGLOBAL block) {
+    if (!OpenClipboard(nullptr)) {
+        GlobalFree(block);
+        return;
+    }
+    EmptyClipboard();
+    if (!SetClipboardData(CF_UNICODETEXT, block)) {
+        GlobalFree(block);
+    }
+    CloseClipboard();
+}
+
+} // namespace
+
+void CopyArticleText(ReaderView* view, bool append) {
+    if (!view || !view->Text) {
+        return;
+    }
+    std::size_t bytes = PlainTextBufferBytes(view->Text);
+    auto* buffer = static_cast<WCHAR*>(AllocOrAbort(bytes));
+    std::ptrdiff_t length = WritePlainText(view->Text, buffer, buffer + bytes / sizeof(WCHAR));
+    if (length < 0) {
+        MessageBoxW(AppSettings.MainWindow, u"(obuf > (start + size))", nullptr, MB_OK);
+        FreeMemory(buffer);
+        return;
+    }
+    WideText old = append ? ReadClipboardText() : WideText{nullptr, 0};
+    HGLOBAL block = JoinTexts(old, buffer, static_cast<std::size_t>(length));
+    FreeMemory(old.units);
+    FreeMemory(buffer);
+    if (block) {
+        PlaceOnClipboard(block);
+    }
+}

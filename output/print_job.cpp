@@ -1,0 +1,127 @@
+// The start of a print job: the page setup, the stored choice, the printer and its document.
+#include "output/print_article.h"
+#include "platform/allocation.h"
+#include "platform/global_memory.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "shell/app_settings.h"
+#include "shell/settings_store.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr LONG DefaultMargin = 1000; // an inch
+
+// The settings block of the last page setup the reader accepted in this run.
+HGLOBAL rememberedSettings = nullptr;
+
+void ShowSetupError() {
+    const WCHAR* text = PageSetupErrorText();
+    if (!text || text[0] == 0) {
+        text = u"Unknown Error";
+    }
+    MessageBoxW(AppSettings.MainWindow, text, u"Error Printing", MB_OK);
+}
+
+void Remember(HGLOBAL settings) {
+    if (rememberedSettings != settings) {
+        GlobalFree(rememberedSettings);
+        rememberedSettings = settings;
+    }
+}
+
+// Stores the block as it is, and opens the printer it names.
+HDC OpenChosenPrinter(HGLOBAL settings) {
+    std::size_t size = GlobalSize(settings);
+    const auto* bytes = static_cast<const BYTE*>(GlobalLock(settings));
+    if (!bytes) {
+        return nullptr;
+    }
+    WriteSettingBlob(u"DevMode", bytes, static_cast<DWORD>(size));
+    HDC printer = nullptr;
+    // A block too small for the record is never read as one.
+    if (size >= sizeof(DEVMODEW)) {
+        const auto* record = reinterpret_cast<const DEVMODEW*>(bytes);
+        printer = CreateDCW(nullptr, record->dmDeviceName, nullptr, record);
+    }
+    GlobalUnlock(settings);
+    return printer;
+}
+
+void StoreMargins(const RECT& margins) {
+    WriteSettingNumber(u"PrintTop", margins.top);
+    WriteSettingNumber(u"PrintBottom", margins.bottom);
+    WriteSettingNumber(u"PrintLeft", margins.left);
+    WriteSettingNumber(u"PrintRight", margins.right);
+}
+
+} // namespace
+
+HGLOBAL ReadPrinterSettings(HGLOBAL fallback) {
+    DWORD size = 0;
+    BYTE* stored = ReadSettingBytes(u"DevMode", &size);
+    if (!stored || size == 0) {
+        FreeMemory(stored);
+        return fallback;
+    }
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    void* bytes = GlobalLock(block);
+    if (bytes) {
+        std::memcpy(bytes, stored, size);
+        GlobalUnlock(block);
+    } else {
+        GlobalFree(block);
+        block = fallback;
+    }
+    FreeMemory(stored);
+    return block;
+}
+
+HDC StartPrintDocument(HDC printer, const WCHAR* documentName) {
+    DOCINFOW document{sizeof(DOCINFOW), documentName, nullptr, nullptr, 0};
+    if (StartDocW(printer, &document) <= 0 || StartPage(printer) <= 0) {
+        DeleteDC(printer);
+        return nullptr;
+    }
+    SetMapMode(printer, MM_TEXT);
+    return printer;
+}
+
+HDC BeginPrintJob(const WCHAR* documentName, RECT* margins) {
+    PAGESETUPDLGW setup{};
+    setup.lStructSize = sizeof(PAGESETUPDLGW);
+    setup.hwndOwner = AppSettings.MainWindow;
+    setup.hInstance = AppSettings.Instance;
+    setup.Flags = PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES;
+    setup.rtMargin = RECT{ReadSettingNumber(u"PrintLeft", DefaultMargin),
+                          ReadSettingNumber(u"PrintTop", DefaultMargin),
+                          ReadSettingNumber(u"PrintRight", DefaultMargin),
+                          ReadSettingNumber(u"PrintBottom", DefaultMargin)};
+    setup.hDevMode = ReadPrinterSettings(rememberedSettings);
+
+    if (!PageSetupDlgW(&setup)) {
+        if (setup.hDevMode != rememberedSettings) {
+            GlobalFree(setup.hDevMode);
+        }
+        ShowSetupError();
+        return nullptr;
+    }
+    GlobalFree(setup.hDevNames);
+    HDC printer = nullptr;
+    if (setup.hDevMode) {
+        Remember(setup.hDevMode);
+        printer = OpenChosenPrinter(setup.hDevMode);
+    }
+    if (!printer) {
+        MessageBoxW(AppSettings.MainWindow, u"Printer Initialitazion failed!", u"Error", MB_OK);
+        return nullptr;
+    }
+    printer = StartPrintDocument(printer, documentName);
+    if (!printer) {
+        return nullptr;
+    }
+    *margins = setup.rtMargin;
+    StoreMargins(setup.rtMargin);
+    return printer;
+}

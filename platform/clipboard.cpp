@@ -1,0 +1,108 @@
+// The clipboard over QClipboard. Qt copies what it is given, so the blocks only need to live as
+// long as the calls say they do.
+#include "platform/clipboard.h"
+#include "platform/global_memory.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QString>
+
+#include <cstring>
+
+namespace {
+
+struct ClipboardState {
+    bool open = false;
+    HGLOBAL lastRead = nullptr; // the block GetClipboardData gave, released at closing
+    HGLOBAL placed = nullptr;   // the block on the clipboard, released when it is replaced
+};
+
+ClipboardState state;
+
+QClipboard* SystemClipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+               ? QGuiApplication::clipboard()
+               : nullptr;
+}
+
+void Release(HGLOBAL* block) {
+    GlobalFree(*block);
+    *block = nullptr;
+}
+
+HGLOBAL BlockOfText(const QString& text) {
+    std::size_t bytes = (static_cast<std::size_t>(text.size()) + 1) * sizeof(WCHAR);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (auto* units = static_cast<WCHAR*>(GlobalLock(block))) {
+        std::memcpy(units, text.utf16(), bytes - sizeof(WCHAR));
+        units[text.size()] = 0;
+        GlobalUnlock(block);
+    }
+    return block;
+}
+
+QString TextOfBlock(HGLOBAL block) {
+    std::size_t capacity = GlobalSize(block) / sizeof(WCHAR);
+    const auto* units = static_cast<const WCHAR*>(GlobalLock(block));
+    std::size_t length = 0;
+    while (units && length < capacity && units[length] != 0) {
+        ++length;
+    }
+    QString text = units ? QString::fromUtf16(units, static_cast<qsizetype>(length)) : QString();
+    GlobalUnlock(block);
+    return text;
+}
+
+} // namespace
+
+BOOL OpenClipboard(HWND) {
+    if (state.open || !SystemClipboard()) {
+        return FALSE;
+    }
+    state.open = true;
+    return TRUE;
+}
+
+BOOL CloseClipboard() {
+    if (!state.open) {
+        return FALSE;
+    }
+    Release(&state.lastRead);
+    state.open = false;
+    return TRUE;
+}
+
+BOOL EmptyClipboard() {
+    if (!state.open) {
+        return FALSE;
+    }
+    SystemClipboard()->clear();
+    Release(&state.placed);
+    return TRUE;
+}
+
+HGLOBAL GetClipboardData(UINT format) {
+    if (!state.open || format != CF_UNICODETEXT) {
+        return nullptr;
+    }
+    const QMimeData* data = SystemClipboard()->mimeData();
+    if (!data || !data->hasText()) {
+        return nullptr;
+    }
+    Release(&state.lastRead);
+    state.lastRead = BlockOfText(data->text());
+    return state.lastRead;
+}
+
+HGLOBAL SetClipboardData(UINT format, HGLOBAL block) {
+    if (!state.open || format != CF_UNICODETEXT || !block) {
+        return nullptr;
+    }
+    SystemClipboard()->setText(TextOfBlock(block));
+    if (state.placed != block) {
+        Release(&state.placed);
+        state.placed = block;
+    }
+    return block;
+}

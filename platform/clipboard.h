@@ -1,0 +1,20 @@
+// The system clipboard, for Unicode text. It is opened for one moment of reading or writing;
+// blocks read from it belong to it and stay valid until it is closed, and a block placed on it
+// becomes its own.
+#pragma once
+
+#include "platform/types.h"
+
+constexpr UINT CF_UNICODETEXT = 13;
+
+BOOL OpenClipboard(HWND owner); // FALSE when it is open already or there is no window system
+BOOL CloseClipboard();
+BOOL EmptyClipboard(); // only while open
+
+// The clipboard's text as a 0-terminated UTF-16 block; none when it is not open, holds no text,
+// or the format is not CF_UNICODETEXT.
+HGLOBAL GetClipboardData(UINT format);
+
+// Places the block's UTF-16 text, up to its first 0 unit or its end, on the clipboard, which then
+// owns the block. Gives the block, or none (the caller keeps it) when nothing was placed.
+HGLOBAL SetClipboardData(UINT format, HGLOBAL block);
