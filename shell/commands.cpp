@@ -1,5 +1,8 @@
 #include "shell/commands.h"
+#include "output/copy_article.h"
+#include "output/print_article.h"
 #include "platform/window.h"
+#include "shell/app_settings.h"
 #include "shell/bookmarks.h"
 #include "shell/menu_check.h"
 #include "shell/navigation.h"
@@ -21,6 +24,18 @@ void Bookmark(HWND window) {
     UpdateBookmarkCheck(window);
 }
 
+void Copy(HWND) {
+    CopyArticleText(AppSettings.View, false);
+}
+
+void Append(HWND) {
+    CopyArticleText(AppSettings.View, true);
+}
+
+void Print(HWND) {
+    PrintArticle(AppSettings.View);
+}
+
 void Exit(HWND window) {
     DestroyWindow(window); // the shutdown follows from WM_DESTROY
 }
@@ -31,6 +46,9 @@ constexpr Command Commands[] = {
     {CommandPreviousArticle, PreviousArticle},
     {CommandBookmark, Bookmark},
     {CommandExit, Exit},
+    {CommandCopy, Copy},
+    {CommandAppend, Append},
+    {CommandPrint, Print},
 };
 
 } // namespace

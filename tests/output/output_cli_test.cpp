@@ -1,0 +1,103 @@
+// lumera-cli text and print, run as programs; the PDF is read back with pdftotext.
+#include "product/product_info.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int LongestArticle = 49;
+
+QByteArray RunProgram(const QString& program, const QStringList& arguments, int* status = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (status) {
+        *status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    return process.readAllStandardOutput();
+}
+
+QByteArray ArticleText(int number) {
+    return RunProgram(QStringLiteral(LUMERA_CLI),
+                      {QStringLiteral("text"), QString::number(number)});
+}
+
+QStringList Words(const QString& text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    static const QRegularExpression rule(QStringLiteral("^-+$"));
+    QStringList words = text.split(space, Qt::SkipEmptyParts);
+    words.removeIf([](const QString& word) { return rule.match(word).hasMatch(); });
+    return words;
+}
+
+TEST(TextCommand, GivesTheClipboardFormWithCrLfLineEnds) {
+    QByteArray text = ArticleText(1);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.startsWith("Beraishis - Genesis\r\n\r\n"));
+    EXPECT_TRUE(text.endsWith("\r\n"));
+    EXPECT_EQ(text.count('\n'), text.count("\r\n")) << "every line feed follows a return";
+    int status = 0;
+    RunProgram(QStringLiteral(LUMERA_CLI), {QStringLiteral("text"), QStringLiteral("61")}, &status);
+    EXPECT_NE(status, 0);
+}
+
+TEST(PrintCommand, EveryPageHasHeaderFooterAndNumberAndTheWordsInOrder) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    QTemporaryDir folder;
+    QString pdf = folder.filePath(QStringLiteral("out.pdf"));
+    int status = 0;
+    RunProgram(
+        QStringLiteral(LUMERA_CLI),
+        {QStringLiteral("print"), QString::number(LongestArticle), QStringLiteral("-o"), pdf},
+        &status);
+    ASSERT_EQ(status, 0);
+    QString printed =
+        QString::fromUtf8(RunProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    QStringList pages = printed.split(QChar(u'\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2) << "the longest article takes more than a page";
+
+    const QString copyright = QString::fromUtf16(ProductCopyright);
+    QStringList body;
+    for (int i = 0; i < pages.size(); ++i) {
+        QString page = pages[i].trimmed();
+        QString label = QStringLiteral("Page %1").arg(i + 1);
+        EXPECT_TRUE(page.startsWith(QStringLiteral("BS\"D"))) << "page " << i + 1;
+        EXPECT_TRUE(page.endsWith(label)) << "page " << i + 1;
+        EXPECT_TRUE(page.contains(copyright)) << "page " << i + 1;
+        page.remove(0, 4);
+        page.chop(label.size());
+        page.remove(copyright);
+        body += Words(page);
+    }
+    EXPECT_EQ(body, Words(QString::fromUtf8(ArticleText(LongestArticle))));
+}
+
+TEST(PrintCommand, RefusesBadRequests) {
+    QTemporaryDir folder;
+    QString pdf = folder.filePath(QStringLiteral("out.pdf"));
+    const QStringList requests[] = {
+        {QStringLiteral("print"), QStringLiteral("1")},
+        {QStringLiteral("print"), QStringLiteral("0"), QStringLiteral("-o"), pdf},
+        {QStringLiteral("print"), QStringLiteral("1"), QStringLiteral("-o"), pdf,
+         QStringLiteral("--margins"), QStringLiteral("1,2,3")},
+        {QStringLiteral("print"), QStringLiteral("1"), QStringLiteral("-o"), pdf,
+         QStringLiteral("--margins"), QStringLiteral("1,2,3,-4")},
+        {QStringLiteral("print"), QStringLiteral("1"), QStringLiteral("-o"),
+         folder.filePath(QStringLiteral("missing/out.pdf"))},
+    };
+    for (const QStringList& request : requests) {
+        int status = 0;
+        RunProgram(QStringLiteral(LUMERA_CLI), request, &status);
+        EXPECT_NE(status, 0) << request.join(u' ').toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "platform/global_memory.h"
+#include "shell/settings_store.h"
+#include "tests/output/print_fixture.h"
+
+#include <cstring>
+
+namespace {
+
+std::u16string Text(const WCHAR* text) {
+    return std::u16string(text);
+}
+
+std::u16string BoxText(const MessageBoxRecord& box) {
+    return std::u16string(box.text);
+}
+
+std::u16string BoxCaption(const MessageBoxRecord& box) {
+    return std::u16string(box.caption);
+}
+
+TEST_F(PrintTest, CancelledSetupShowsUnknownErrorAndStoresNothing) {
+    answer = [](DEVMODEW*, RECT*) { return FALSE; };
+    Print({{0x81, 0, "Text"}});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(BoxText(boxes[0]), u"Unknown Error");
+    EXPECT_EQ(BoxCaption(boxes[0]), u"Error Printing");
+    EXPECT_TRUE(log.empty()) << "nothing printed";
+    EXPECT_TRUE(ReadSettingsFile().isEmpty()) << "nothing stored";
+}
+
+TEST_F(PrintTest, FirstSetupOffersAnInchAllRound) {
+    Print({{0x81, 0, "Text"}});
+    ASSERT_EQ(offeredMargins.size(), 1u);
+    const RECT& offered = offeredMargins[0];
+    EXPECT_EQ(offered.left, 1000);
+    EXPECT_EQ(offered.top, 1000);
+    EXPECT_EQ(offered.right, 1000);
+    EXPECT_EQ(offered.bottom, 1000);
+}
+
+TEST_F(PrintTest, ChosenMarginsAndPrinterAreUsedStoredAndOfferedAgain) {
+    answer = [](DEVMODEW* settings, RECT* margins) {
+        *margins = RECT{500, 750, 1250, 2000};
+        std::memcpy(settings->dmOutputFile, u"/tmp/chosen.pdf", sizeof(u"/tmp/chosen.pdf"));
+        settings->dmOrientation = DMORIENT_LANDSCAPE;
+        return TRUE;
+    };
+    Print({{0x81, 0, "Text"}});
+    const SurfaceDrawing* first = &log[2];
+    ASSERT_EQ(first->kind, SurfaceDrawing::Text);
+    EXPECT_EQ(first->rect.left, 150) << "300 dots per inch x 0.5 inch";
+    EXPECT_EQ(first->rect.top, 225 + 35 + 5);
+    EXPECT_EQ(ReadSettingNumber(u"PrintLeft", 0), 500);
+    EXPECT_EQ(ReadSettingNumber(u"PrintTop", 0), 750);
+    EXPECT_EQ(ReadSettingNumber(u"PrintRight", 0), 1250);
+    EXPECT_EQ(ReadSettingNumber(u"PrintBottom", 0), 2000);
+
+    answer = [](DEVMODEW*, RECT*) { return TRUE; };
+    Print({{0x81, 0, "Text"}});
+    ASSERT_EQ(offeredMargins.size(), 2u);
+    EXPECT_EQ(offeredMargins[1].left, 500);
+    EXPECT_EQ(offeredMargins[1].bottom, 2000);
+    EXPECT_EQ(Text(offeredSettings[1].dmDeviceName), Text(offeredSettings[0].dmDeviceName));
+    EXPECT_EQ(Text(offeredSettings[1].dmOutputFile), u"/tmp/chosen.pdf");
+    EXPECT_EQ(offeredSettings[1].dmOrientation, DMORIENT_LANDSCAPE);
+}
+
+std::vector<BYTE> BytesOf(const DEVMODEW& settings) {
+    const auto* bytes = reinterpret_cast<const BYTE*>(&settings);
+    return std::vector<BYTE>(bytes, bytes + sizeof settings);
+}
+
+TEST_F(PrintTest, DamagedForeignOrVanishedSettingsAreNotOffered) {
+    const DEVMODEW stored = MakePrinterSettings(PdfPrinterName, u"/tmp/stored.pdf");
+    DEVMODEW otherVersion = stored;
+    otherVersion.dmSpecVersion = PrinterSettingsVersion + 1;
+    DEVMODEW vanished = stored;
+    std::memcpy(vanished.dmDeviceName, u"No Such Printer", sizeof(u"No Such Printer"));
+    const struct {
+        const char* name;
+        std::vector<BYTE> stored;
+        bool offered;
+    } cases[] = {
+        {"a sound block", BytesOf(stored), true},
+        {"garbage", {0x01, 0x02, 0x03}, false},
+        {"another version", BytesOf(otherVersion), false},
+        {"a printer that is gone", BytesOf(vanished), false},
+    };
+    for (const auto& c : cases) {
+        WriteSettingBlob(u"DevMode", c.stored.data(), static_cast<DWORD>(c.stored.size()));
+        offeredSettings.clear();
+        Print({{0x81, 0, "Text"}});
+        ASSERT_EQ(offeredSettings.size(), 1u) << c.name;
+        EXPECT_EQ(Text(offeredSettings[0].dmOutputFile) == u"/tmp/stored.pdf", c.offered) << c.name;
+    }
+}
+
+TEST_F(PrintTest, PrinterThatCannotBeOpenedIsReportedAndItsSettingsKept) {
+    printerAvailable = false;
+    Print({{0x81, 0, "Text"}});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(BoxText(boxes[0]), u"Printer Initialitazion failed!");
+    EXPECT_EQ(BoxCaption(boxes[0]), u"Error");
+    DWORD size = 0;
+    BYTE* stored = ReadSettingBytes(u"DevMode", &size);
+    EXPECT_EQ(size, sizeof(DEVMODEW)) << "the choice is stored as soon as it is made";
+    FreeMemory(stored);
+    EXPECT_EQ(ReadSettingNumber(u"PrintTop", -1), -1) << "margins only once the job starts";
+}
+
+TEST(PageSetupErrors, FailedDialogIsNamedByItsCode) {
+    PAGESETUPDLGW setup{};
+    setup.lStructSize = 12;
+    EXPECT_FALSE(PageSetupDlgW(&setup));
+    EXPECT_EQ(CommDlgExtendedError(), CDERR_STRUCTSIZE);
+    EXPECT_EQ(std::u16string(PageSetupErrorText()), u"Struct Size");
+}
+
+TEST(PrinterSettingsBlock, OnlyASoundRecordOfThisVersionIsRead) {
+    const DEVMODEW sound = MakePrinterSettings(PdfPrinterName, u"/tmp/a.pdf");
+    const struct {
+        const char* name;
+        void (*damage)(DEVMODEW*);
+    } cases[] = {
+        {"mark", [](DEVMODEW* s) { s->dmMark[0] = 'X'; }},
+        {"version", [](DEVMODEW* s) { s->dmSpecVersion = 0; }},
+        {"size field", [](DEVMODEW* s) { s->dmSize = 10; }},
+        {"unterminated name",
+         [](DEVMODEW* s) {
+             std::fill(std::begin(s->dmDeviceName), std::end(s->dmDeviceName), u'x');
+         }},
+        {"empty name", [](DEVMODEW* s) { s->dmDeviceName[0] = 0; }},
+        {"unterminated file",
+         [](DEVMODEW* s) {
+             std::fill(std::begin(s->dmOutputFile), std::end(s->dmOutputFile), u'x');
+         }},
+        {"paper", [](DEVMODEW* s) { s->dmPaperSize = 100000; }},
+        {"orientation", [](DEVMODEW* s) { s->dmOrientation = 3; }},
+    };
+    DEVMODEW read{};
+    EXPECT_TRUE(ReadPrinterSettingsBlock(&sound, sizeof sound, &read));
+    EXPECT_EQ(std::memcmp(&read, &sound, sizeof sound), 0);
+    EXPECT_FALSE(ReadPrinterSettingsBlock(&sound, sizeof sound - 1, &read)) << "short";
+    EXPECT_FALSE(ReadPrinterSettingsBlock(nullptr, sizeof sound, &read)) << "no bytes";
+    for (const auto& c : cases) {
+        DEVMODEW damaged = sound;
+        c.damage(&damaged);
+        EXPECT_FALSE(ReadPrinterSettingsBlock(&damaged, sizeof damaged, &read)) << c.name;
+    }
+}
+
+} // namespace
