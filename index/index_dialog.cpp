@@ -1,0 +1,198 @@
+// The dialog around the index list: opening it over the main window, laying the list out again
+// at every size change (keeping what the reader expanded), painting, keys, the scroll bar and
+// clicks, and the article it closes with.
+#include "index/choose_section.h"
+#include "index/index_paint.h"
+#include "index/index_text.h"
+#include "platform/allocation.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/scroll_bar.h"
+#include "platform/surface.h"
+#include "platform/virtual_keys.h"
+#include "platform/window.h"
+#include "shell/app_settings.h"
+
+namespace {
+
+constexpr int RightMargin = 5; // between the list and the client area's right edge
+
+struct IndexDialogState {
+    WORD result;
+    HWND window;
+    HDC surface;
+    RECT area;
+    IndexView* view;
+    const FontChoice* font;
+};
+
+IndexDialogState dialog; // only one can be open
+
+void UpdateIndexScrollBar() {
+    const IndexView* view = dialog.view;
+    SCROLLINFO info{sizeof(SCROLLINFO),
+                    SIF_RANGE | SIF_POS,
+                    0,
+                    view ? view->MaxScroll : 0,
+                    0,
+                    view ? view->ScrollPos : 0,
+                    0};
+    SetScrollInfo(dialog.window, SB_VERT, &info, TRUE);
+}
+
+void FillClientWhite(HDC surface) {
+    RECT client{};
+    GetClientRect(dialog.window, &client);
+    FillRect(surface, &client, GetStockObject(WHITE_BRUSH));
+}
+
+// Over the middle three quarters of the main window, as large as its recorded frame size says.
+void PlaceOverOwner() {
+    RECT owner{};
+    const int width = AppSettings.FrameWidth;
+    const int height = AppSettings.FrameHeight;
+    if (!GetWindowRect(GetParent(dialog.window), &owner) || width <= 0 || height <= 0) {
+        return; // no size to go by: the dialog keeps its own, centred
+    }
+    MoveWindow(dialog.window, owner.left + width / 8, owner.top + height / 8, 3 * width / 4,
+               3 * height / 4, FALSE);
+}
+
+void Open(HWND window) {
+    dialog.window = window;
+    dialog.surface = GetDC(window);
+    GetClientRect(window, &dialog.area);
+    dialog.area.right -= GetSystemMetrics(SM_CXVSCROLL);
+    BYTE* text = LoadIndexText();
+    dialog.view = CreateIndexView(dialog.surface, &dialog.area, *dialog.font, 100);
+    if (dialog.view) {
+        LayoutIndex(dialog.view, text);
+        RevealArticle(dialog.view, dialog.result);
+    } else {
+        FreeMemory(text);
+    }
+    UpdateIndexScrollBar();
+    PlaceOverOwner();
+}
+
+void LayOutAgain(int width, int height) {
+    IndexView* view = dialog.view;
+    SavedRun* saved = SaveShownRuns(view);
+    ResizeIndexView(view, width - RightMargin, height);
+    RestoreShownRuns(view, saved);
+    FreeMemory(saved);
+    if (view && view->MaxScroll == 0) {
+        view->ScrollPos = 0;
+    }
+    FillClientWhite(dialog.surface);
+    PaintIndex(view, true);
+    UpdateIndexScrollBar();
+}
+
+void ScrollBy(int amount) {
+    if (ScrollIndex(dialog.view, amount)) {
+        PaintIndex(dialog.view, true);
+    }
+}
+
+// Page Up and Page Down move by one line, End and Home to the ends.
+bool OnKey(WPARAM key) {
+    const IndexView* view = dialog.view;
+    const int maxScroll = view ? view->MaxScroll : 0;
+    const int position = view ? view->ScrollPos : 0;
+    int amount = 0;
+    switch (key) {
+    case VK_PRIOR:
+    case VK_UP: amount = -1; break;
+    case VK_NEXT:
+    case VK_DOWN: amount = 1; break;
+    case VK_END: amount = maxScroll != 0 ? maxScroll : 1; break;
+    case VK_HOME: amount = position != 0 ? -position : -1; break;
+    default: return false;
+    }
+    ScrollBy(amount);
+    UpdateIndexScrollBar();
+    return true;
+}
+
+int ScrollAmount(WPARAM wParam) {
+    const IndexView* view = dialog.view;
+    const int position = view ? view->ScrollPos : 0;
+    const int page = view ? view->LinesDrawn : 0;
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP: return -1;
+    case SB_LINEDOWN: return 1;
+    case SB_PAGEUP: return -page;
+    case SB_PAGEDOWN: return page;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return static_cast<std::int16_t>(HIWORD(wParam)) - position;
+    case SB_TOP: return -position;
+    case SB_BOTTOM: return 1; // one line, not to the end
+    default: return 0;
+    }
+}
+
+void OnScroll(HWND window, WPARAM wParam, LPARAM lParam) {
+    const int amount = ScrollAmount(wParam);
+    if (amount != 0) {
+        ScrollBy(amount);
+    }
+    DefWindowProcW(window, WM_VSCROLL, wParam, lParam);
+    if (amount != 0) {
+        UpdateIndexScrollBar();
+    }
+}
+
+void OnClick(HWND window, LPARAM lParam) {
+    const int hit = HitTestIndex(dialog.view, LOWORD(lParam), HIWORD(lParam));
+    if (hit > 0) {
+        dialog.result = static_cast<WORD>(hit);
+        EndDialog(window, hit);
+    } else if (hit < 0) {
+        UpdateIndexScrollBar();
+    }
+}
+
+INT_PTR OnCommand(HWND window, WPARAM wParam) {
+    switch (LOWORD(wParam)) {
+    case IDOK: EndDialog(window, IDOK); return 1; // the current article stays
+    case IDCANCEL:
+        dialog.result = 0;
+        EndDialog(window, IDCANCEL);
+        return 1;
+    default: return 0;
+    }
+}
+
+void Close(HWND window) {
+    ReleaseDC(window, dialog.surface);
+    dialog.surface = nullptr;
+    DestroyIndexView(dialog.view);
+    dialog.view = nullptr;
+}
+
+INT_PTR IndexDialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: Open(window); return 0;
+    case WM_SIZE: LayOutAgain(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_PAINT: PaintIndex(dialog.view, true); return 0;
+    case WM_ERASEBKGND: FillClientWhite(reinterpret_cast<HDC>(wParam)); return 1;
+    case WM_KEYDOWN: return OnKey(wParam) ? 0 : 1;
+    case WM_VSCROLL: OnScroll(window, wParam, lParam); return 1;
+    case WM_LBUTTONDOWN: OnClick(window, lParam); return 0;
+    case WM_COMMAND: return OnCommand(window, wParam);
+    case WM_DESTROY: Close(window); return 0;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+WORD ChooseSection(HINSTANCE instance, HWND owner, WORD current, const FontChoice& font) {
+    dialog = IndexDialogState{};
+    dialog.result = current;
+    dialog.font = &font;
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(IndexDialogTemplate), owner, IndexDialogProcedure,
+                    0);
+    return dialog.result;
+}

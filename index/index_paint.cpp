@@ -1,0 +1,114 @@
+// Drawing the shown lines of the index from the scroll position: a marker in the 13-pixel column
+// left of each run's first line (a boxed plus or minus for a group, a page for an article), then
+// the text. Only whole lines are drawn; the rest of the list stays white.
+#include "index/index_paint.h"
+#include "platform/bitmap.h"
+#include "shell/app_settings.h"
+#include "view/paint.h"
+
+namespace {
+
+constexpr int MarkerSize = 9;
+
+HBITMAP MarkerFor(const IndexLine& line) {
+    if (!(line.Id & IndexGroupHeader)) {
+        return AppSettings.EntryPageBitmap;
+    }
+    return (line.Style & IndexExpanded) ? AppSettings.ExpandedBoxBitmap
+                                        : AppSettings.CollapsedBoxBitmap;
+}
+
+} // namespace
+
+void DrawMarker(IndexView* view, const IndexLine& line, int y) {
+    HBITMAP bitmap = MarkerFor(line);
+    if (!bitmap) {
+        return;
+    }
+    HDC memory = CreateCompatibleDC(view->Surface);
+    if (!memory) {
+        return;
+    }
+    HGDIOBJ before = SelectObject(memory, bitmap);
+    const int dy = (line.RowHeight - MarkerSize) / 2;
+    StretchBlt(view->Surface, line.X - IndexIndent, dy > 0 ? y + dy : y, MarkerSize, MarkerSize,
+               memory, 0, 0, MarkerSize, MarkerSize, SRCCOPY);
+    SelectObject(memory, before);
+    DeleteDC(memory);
+}
+
+void PaintIndex(IndexView* view, bool clear) {
+    if (!view || !view->Text || !view->Lines) {
+        return;
+    }
+    view->LinesDrawn = 0;
+    int room = view->Height;
+    if (view->ScrollPos > view->ShownCount) {
+        view->ScrollPos = view->MaxScroll;
+    }
+    const IndexLine* line = FirstVisibleLine(view);
+    const COLORREF colour = GetTextColor(view->Surface);
+    HFONT before = SelectIndexFont(view, line->Style + IndexFontSetsColour);
+    if (clear) {
+        FillViewRect(view->Surface, view->Left, view->Top, view->Width, view->Height, WHITE_BRUSH);
+    }
+    int y = view->Top;
+    BYTE previous = line->Style;
+    WORD lastId = 0;
+    for (; line->Style != 0 && line->RowHeight <= room; ++line) {
+        if (!IsShown(*line)) {
+            continue;
+        }
+        if ((line->Style & 0x1F) != (previous & 0x1F)) {
+            SelectIndexFont(view, line->Style + IndexFontSetsColour);
+        }
+        if (line->Id != lastId) {
+            DrawMarker(view, *line, y);
+            lastId = line->Id;
+        }
+        DrawLineText(view->Surface, view->Text + line->Offset, line->Count, line->X, y,
+                     line->LineWidth, line->RowHeight);
+        previous = line->Style;
+        y += line->RowHeight;
+        room -= line->RowHeight;
+        ++view->LinesDrawn;
+    }
+    SelectObject(view->Surface, before);
+    SetTextColor(view->Surface, colour);
+}
+
+int HitTestIndex(IndexView* view, int x, int y) {
+    if (!view || !view->Text || !view->Lines) {
+        return 0;
+    }
+    if (x < view->Left || x > view->Left + view->Width || y < view->Top ||
+        y > view->Top + view->Height) {
+        return 0;
+    }
+    IndexLine* line = FirstVisibleLine(view);
+    int bottom = view->Top;
+    int room = view->Height;
+    for (;; ++line) {
+        if (line->Style == 0 || room < line->RowHeight) {
+            return IndexBelowList;
+        }
+        if (IsShown(*line)) {
+            bottom += line->RowHeight;
+            room -= line->RowHeight;
+            if (y <= bottom) {
+                break; // a click on the boundary between two lines belongs to the upper one
+            }
+        }
+    }
+    const bool onMarkerOrText = line->X - IndexIndent <= x && x <= line->X + line->LineWidth;
+    if (onMarkerOrText && (line->Id & IndexArticleEntry)) {
+        return line->Id & IndexNumberMask;
+    }
+    const bool header = (line->Id & IndexGroupHeader) != 0;
+    if (!onMarkerOrText && !(header && x < line->X)) {
+        return 0; // right of the text, or beside an entry
+    }
+    const int toggled = ToggleGroup(view, line);
+    PaintIndex(view, true);
+    return toggled;
+}
