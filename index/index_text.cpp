@@ -1,7 +1,7 @@
 #include "index/index_text.h"
 #include "archive/archive.h"
+#include "shell/bookmarks.h"
 
 BYTE* LoadIndexText() {
-    // FIXME: the Bookmarks group goes in front once the bookmark list builds it.
-    return LoadArticle(IndexArticleNumber);
+    return BuildIndexText(LoadArticle(IndexArticleNumber));
 }

@@ -1,4 +1,5 @@
 #include "shell/commands.h"
+#include "index/choose_section.h"
 #include "output/copy_article.h"
 #include "output/print_article.h"
 #include "platform/window.h"
@@ -17,6 +18,15 @@ struct Command {
 
 void ThisWeek(HWND window) {
     GoToArticle(window, 0);
+}
+
+// The index dialog; staying on the current article (Enter) or cancelling changes nothing.
+void ChooseFromIndex(HWND window) {
+    WORD chosen = ChooseSection(AppSettings.Instance, AppSettings.MainWindow, AppSettings.Lesson,
+                                AppSettings.Font);
+    if (chosen != 0 && chosen != AppSettings.Lesson) {
+        GoToArticle(window, chosen);
+    }
 }
 
 void Bookmark(HWND window) {
@@ -44,6 +54,8 @@ constexpr Command Commands[] = {
     {CommandThisWeek, ThisWeek},
     {CommandNextArticle, NextArticle},
     {CommandPreviousArticle, PreviousArticle},
+    {CommandIndex, ChooseFromIndex},
+    {CommandChooseArticle, ChooseFromIndex},
     {CommandBookmark, Bookmark},
     {CommandExit, Exit},
     {CommandCopy, Copy},

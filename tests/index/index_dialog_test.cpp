@@ -25,12 +25,13 @@ LRESULT PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The row height of the books' headers with the default font size: a 20-pixel bold cell.
-int HeaderRowHeight(HWND dialog) {
+// The row height of the books' headers with the default font size (a 20-pixel bold cell), or of
+// the entries (the default font).
+int RowHeight(HWND dialog, LONG cell, LONG weight) {
     HDC surface = GetDC(dialog);
     LOGFONTW description{};
-    description.lfHeight = 20;
-    description.lfWeight = FW_BOLD;
+    description.lfHeight = cell;
+    description.lfWeight = weight;
     HFONT font = CreateFontIndirectW(&description);
     HGDIOBJ before = SelectObject(surface, font);
     TEXTMETRICW metrics{};
@@ -39,6 +40,10 @@ int HeaderRowHeight(HWND dialog) {
     DeleteObject(font);
     ReleaseDC(dialog, surface);
     return metrics.tmHeight;
+}
+
+int HeaderRowHeight(HWND dialog) {
+    return RowHeight(dialog, 20, FW_BOLD);
 }
 
 class IndexDialogTest : public testing::Test {
@@ -119,6 +124,19 @@ TEST_F(IndexDialogTest, KeysAndTheScrollBarScrollWithoutClosing) {
         SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 3));
     };
     EXPECT_EQ(Choose(7), 2);
+}
+
+TEST_F(IndexDialogTest, BookmarksAreListedFirstAndPickedLikeAnyEntry) {
+    WORD marks[] = {40, 0};
+    AppSettings.Bookmarks = marks;
+    AppSettings.BookmarkCount = 1;
+    whileOpen = [](HWND dialog) {
+        const int entry = RowHeight(dialog, 0, FW_NORMAL);
+        SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, entry + 3));
+    };
+    EXPECT_EQ(Choose(7), 40) << "the bookmark below the Bookmarks header";
+    AppSettings.Bookmarks = nullptr;
+    AppSettings.BookmarkCount = 0;
 }
 
 } // namespace
