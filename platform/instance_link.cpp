@@ -99,8 +99,8 @@ HWND FindLocalWindow(const QString& className, const QString& title) {
 
 QString DescribeForeground() {
     QWidget* active = QApplication::activeWindow();
-    if (!active) {
-        return QStringLiteral("none");
+    if (!active || active->isMinimized()) {
+        return QStringLiteral("none"); // nothing of ours is in front of the reader
     }
     QString chain = QStringLiteral("chain");
     HWND window = active->property("lumeraWindow").isValid() ? WindowForWidget(active) : nullptr;
@@ -136,9 +136,9 @@ QString Answer(const QStringList& words) {
     }
     if (words.size() == 2 && words[0] == u"activate") {
         if (QWidget* widget = WidgetForWindow(LocalWindowWithId(words[1].toUInt()))) {
-            if (widget->isMinimized()) {
-                widget->showNormal();
-            }
+            // Out of the task bar the way it went in: maximized again if it was.
+            widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+            widget->show();
             widget->raise();
             widget->activateWindow();
         }

@@ -99,4 +99,15 @@ TEST_F(HandOver, AnotherWindowInFrontBringsTheMainWindowForward) {
     EXPECT_EQ(QApplication::activeWindow(), WidgetForWindow(main));
 }
 
+TEST_F(HandOver, MinimizedMainWindowComesBackAsItWas) {
+    ShowWindow(main, SW_SHOWMAXIMIZED);
+    ShowWindow(main, SW_SHOWMINIMIZED);
+    QTest::qWait(20);
+    EXPECT_EQ(SecondStart(), 0);
+    QTest::qWait(20);
+    EXPECT_FALSE(WidgetForWindow(main)->isMinimized());
+    EXPECT_TRUE(WidgetForWindow(main)->isMaximized());
+    EXPECT_TRUE(commands.empty());
+}
+
 } // namespace
