@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
@@ -291,11 +292,13 @@ HICON LoadIconW(HINSTANCE, const WCHAR* name) {
         return nullptr;
     }
     auto id = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name));
-    // An icon is a folder of its sizes among the built-in files.
+    // An icon is a folder of its sizes among the built-in files, each named for its side in
+    // pixels ("16.png"); giving the size leaves each picture unread until it is shown.
     QDir sizes(QStringLiteral(":/ui/icon_%1").arg(id));
     QIcon icon;
     for (const QString& file : sizes.entryList(QDir::Files)) {
-        icon.addFile(sizes.filePath(file));
+        const int side = QFileInfo(file).baseName().toInt();
+        icon.addFile(sizes.filePath(file), QSize(side, side));
     }
     if (icon.availableSizes().isEmpty()) {
         return nullptr;

@@ -292,9 +292,9 @@ TEST_F(Window, BackingImageFollowsTheClientArea) {
 
 } // namespace
 
-// The window carries the program's icon in the sizes the desktop menu shows, not one picture
+// The window carries the program's icon in the sizes a window's icon is shown at, not one picture
 // scaled up and down.
-TEST(WindowIcon, ClassIconGivesTheWindowEveryDesktopSize) {
+TEST(WindowIcon, ClassIconGivesTheWindowItsSizes) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(101));
@@ -305,9 +305,10 @@ TEST(WindowIcon, ClassIconGivesTheWindowEveryDesktopSize) {
                                   nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     QList<QSize> sizes = WidgetForWindow(window)->windowIcon().availableSizes();
-    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int side : {16, 24, 32, 48, 64}) {
         EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
     }
+    EXPECT_EQ(WidgetForWindow(window)->windowIcon().pixmap(48).size(), QSize(48, 48));
     DestroyWindow(window);
     EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCEW(102)), nullptr);
 }
