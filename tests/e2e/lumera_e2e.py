@@ -216,5 +216,6 @@ def screenshot(name):
         return
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, name + ".png")
-    xwd = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
-    subprocess.run(["convert", "xwd:-", path], input=xwd, check=True)
+    # ImageMagick's import, not xwd -root: under Xvfb, xwd's capture of the root window shows a
+    # dialog on top of the main window as black.
+    subprocess.run(["import", "-window", "root", path], check=True)
