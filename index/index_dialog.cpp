@@ -2,6 +2,7 @@
 // at every size change (keeping what the reader expanded), painting, keys, the scroll bar and
 // clicks, and the article it closes with.
 #include "index/choose_section.h"
+#include "index/index_accessible.h"
 #include "index/index_paint.h"
 #include "index/index_text.h"
 #include "platform/allocation.h"
@@ -58,8 +59,14 @@ void PlaceOverOwner() {
                3 * height / 4, FALSE);
 }
 
+// What a screen reader reads in the dialog: the entries the list shows.
+void ListContent(HWND, AccessibleContent* content) {
+    IndexListContent(dialog.view, content);
+}
+
 void Open(HWND window) {
     dialog.window = window;
+    ExposeClientArea(window, AccessibleRole::List, ListContent);
     dialog.surface = GetDC(window);
     GetClientRect(window, &dialog.area);
     dialog.area.right -= GetSystemMetrics(SM_CXVSCROLL);

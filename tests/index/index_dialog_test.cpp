@@ -6,9 +6,13 @@
 #include "platform/surface.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
+#include "platform/window_lookup.h"
 #include "shell/app_settings.h"
 
 #include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QWidget>
 
 #include <functional>
 
@@ -137,6 +141,27 @@ TEST_F(IndexDialogTest, BookmarksAreListedFirstAndPickedLikeAnyEntry) {
     EXPECT_EQ(Choose(7), 40) << "the bookmark below the Bookmarks header";
     AppSettings.Bookmarks = nullptr;
     AppSettings.BookmarkCount = 0;
+}
+
+// A screen reader finds the list as a list of the entries it shows: the six books, and the
+// current article and the next one, revealed under theirs.
+TEST_F(IndexDialogTest, ScreenReadersSeeTheListAndItsEntries) {
+    whileOpen = [](HWND dialog) {
+        QAccessibleInterface* list = nullptr;
+        for (QWidget* child : WidgetForWindow(dialog)->findChildren<QWidget*>()) {
+            QAccessibleInterface* found = QAccessible::queryAccessibleInterface(child);
+            if (found && found->role() == QAccessible::List) {
+                list = found;
+            }
+        }
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->childCount(), 8);
+        EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Beraishis - Genesis"));
+        EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("Vayeitzei"));
+        EXPECT_EQ(list->child(7)->text(QAccessible::Name), QStringLiteral("Holiday"));
+        SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    };
+    EXPECT_EQ(Choose(7), 0);
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+// The index list as a screen reader reads it.
+#pragma once
+
+#include "index/index_view.h"
+#include "platform/accessibility.h"
+
+// One entry a line for every record the list shows (a record broken over several lines is one
+// entry), with the caret on the first entry on screen.
+void IndexListContent(IndexView* view, AccessibleContent* content);
