@@ -1,0 +1,100 @@
+// The location banner: red, white and blue frames around a yellow box holding the book line and
+// the portion line, centred at the bottom of the view.
+#include "view/location_banner.h"
+
+#include "platform/surface.h"
+#include "view/paint.h"
+#include "view/search.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr FontRequest BannerFont = FontRequestSetsColour | StyleSmall;
+
+struct FittedLine {
+    const BYTE* text;
+    int fit;   // leading characters that fit in the view's width
+    int width; // their extent
+};
+
+FittedLine FitLine(const ReaderView& view, const HeadingLine& line) {
+    FittedLine fitted{line.text, line.length, view.Width};
+    if (line.length == 0) {
+        return {line.text, 0, 0};
+    }
+    MeasureFit(view.Surface, line.text, &fitted.width, &fitted.fit);
+    return fitted;
+}
+
+// A line wider than the box (only when the box was cut to the view's width) starts at the box's
+// left edge rather than before it.
+int DrawBannerLine(HDC surface, const FittedLine& line, const RECT& box, int y, int height) {
+    if (line.fit <= 0) {
+        return y;
+    }
+    const int x = box.left + std::max(0, (box.right - box.left - line.width) / 2);
+    DrawColoredText(surface, line.text, line.fit, x, y, line.width, height, BannerText, BannerBack);
+    return y + height;
+}
+
+} // namespace
+
+void DrawNestedFrames(HDC surface, RECT* rect, COLORREF colour, int n) {
+    HPEN pen = CreatePen(PS_SOLID, 0, colour);
+    HGDIOBJ before = pen ? SelectObject(surface, pen) : nullptr;
+    for (int i = 0; i < n; ++i) {
+        if (pen) {
+            Rectangle(surface, rect->left, rect->top, rect->right, rect->bottom);
+        }
+        ++rect->left;
+        ++rect->top;
+        --rect->right;
+        --rect->bottom;
+    }
+    if (pen) {
+        SelectObject(surface, before);
+        DeleteObject(pen);
+    }
+}
+
+void DrawLocationBanner(ReaderView* view) {
+    if (!view || !view->Text) {
+        return;
+    }
+    const ArticleHeadings headings = ReadHeadings(view->Text);
+    if (headings.book.length == 0 && headings.portion.length == 0) {
+        return;
+    }
+    HDC surface = view->Surface;
+    const COLORREF colourBefore = GetTextColor(surface);
+    HFONT fontBefore = SelectStyleFont(view, BannerFont);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(surface, &metrics);
+    const int h = metrics.tmHeight;
+    const int rows = headings.book.length != 0 && headings.portion.length != 0 ? 2 : 1;
+
+    const FittedLine book = FitLine(*view, headings.book);
+    const FittedLine portion = FitLine(*view, headings.portion);
+
+    const int width = std::min(std::max(book.width, portion.width) + 2 * h + 8, view->Width);
+    RECT box;
+    box.left = view->Left + (view->Width - width) / 2;
+    box.right = box.left + width;
+    box.top = view->Top + view->Height - rows * h - 12;
+    box.bottom = view->Top + view->Height - 2;
+
+    DrawNestedFrames(surface, &box, RGB(255, 0, 0), 2);
+    DrawNestedFrames(surface, &box, RGB(255, 255, 255), 1);
+    DrawNestedFrames(surface, &box, RGB(0, 0, 255), 2);
+    if (HBRUSH yellow = CreateSolidBrush(BannerBack)) {
+        FillRect(surface, &box, yellow);
+        DeleteObject(yellow);
+    }
+
+    int y = DrawBannerLine(surface, book, box, box.top, h);
+    DrawBannerLine(surface, portion, box, y, h);
+
+    SelectObject(surface, fontBefore);
+    SetTextColor(surface, colourBefore);
+}

@@ -1,0 +1,30 @@
+// Finding the search text in an article, and the two headings the location banner names.
+#pragma once
+
+#include "archive/markup.h"
+#include "platform/types.h"
+
+// The longest search text; the stored field holds it and a 0 byte.
+constexpr int SearchTextLimit = 33;
+
+// The offset of the first match of the search text (AppSettings.SearchString, compared as the
+// MatchCase flag says) at or after `limit`, or 0 when there is none. A match lies inside one
+// record's text; the style and layout bytes are never searched.
+WORD FindInArticle(const ArticleText* text, int limit);
+
+// The first position in the 0-terminated haystack where the needle matches, ASCII letters
+// compared without case and every other byte exactly; none when there is no match.
+const BYTE* FindNoCase(const BYTE* haystack, const BYTE* needle);
+
+struct HeadingLine {
+    const BYTE* text; // none when absent
+    int length;       // 0 when absent
+};
+struct ArticleHeadings {
+    HeadingLine book;    // the first record's text when its style is BookHeadingStyle
+    HeadingLine portion; // the next record's text when its style is PortionHeadingStyle
+};
+constexpr BYTE BookHeadingStyle = 0xCC;
+constexpr BYTE PortionHeadingStyle = 0xC1;
+
+ArticleHeadings ReadHeadings(const ArticleText* text);
