@@ -1,0 +1,18 @@
+// Searching all the articles for the reader's search text, and the Search dialog that sets it.
+#pragma once
+
+#include "platform/types.h"
+
+constexpr WORD CommandSearch = 116;
+constexpr WORD CommandSearchAgain = 117;
+
+// Looks for the next match: on in the current article from just after the match shown, then in
+// the following articles (60 wraps to 1), then in the current article from its start. A match in
+// another article makes it current and pinned. The match's line comes to the top, the match is
+// highlighted and the location banner drawn: 1. Otherwise "Not Found!" is shown, owned by
+// `owner`, and nothing changes: 0. An empty search text does nothing and gives 0.
+int RunSearch(HWND owner);
+
+// The Search dialog (template 115), owned by the main window: it stores the text and Match Case
+// and searches when the text is not empty.
+void OpenSearchDialog(HWND owner);
