@@ -7,6 +7,7 @@
 #include "shell/bookmarks.h"
 #include "shell/menu_check.h"
 #include "shell/navigation.h"
+#include "shell/search.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ void Print(HWND) {
     PrintArticle(AppSettings.View);
 }
 
+void SearchAgain(HWND) {
+    RunSearch(AppSettings.MainWindow);
+}
+
 void Exit(HWND window) {
     DestroyWindow(window); // the shutdown follows from WM_DESTROY
 }
@@ -56,6 +61,7 @@ constexpr Command Commands[] = {
     {CommandPreviousArticle, PreviousArticle},
     {CommandIndex, ChooseFromIndex},
     {CommandChooseArticle, ChooseFromIndex},
+    {CommandSearchAgain, SearchAgain},
     {CommandBookmark, Bookmark},
     {CommandExit, Exit},
     {CommandCopy, Copy},

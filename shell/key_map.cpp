@@ -2,6 +2,7 @@
 #include "platform/virtual_keys.h"
 #include "shell/app_settings.h"
 #include "shell/navigation.h"
+#include "shell/search.h"
 #include "view/main_view.h"
 
 namespace {
@@ -37,8 +38,10 @@ int LineForward(const ReaderView&) {
     return 1;
 }
 
-void SearchAgain(HWND) {
-    // FIXME: Enter searches again from after the last match once there is a search text.
+void SearchAgain(HWND window) {
+    if (AppSettings.SearchString[0] != 0) {
+        RunSearch(window);
+    }
 }
 
 constexpr Key Keys[] = {

@@ -7,6 +7,8 @@
 #include "platform/allocation.h"
 #include "platform/message_box.h"
 #include "shell/app_settings.h"
+#include "shell/menu_check.h"
+#include "shell/navigation.h"
 #include "view/location_banner.h"
 #include "view/paint.h"
 #include "view/search.h"
@@ -16,17 +18,15 @@
 
 namespace {
 
-constexpr WORD ArticleCount = 60;
-
 WORD FollowingArticle(WORD article) {
-    return article >= ArticleCount ? 1 : static_cast<WORD>(article + 1);
+    return article >= LastArticle ? FirstArticle : static_cast<WORD>(article + 1);
 }
 
 // Looks through every other article in number order after `current`; with no current article
 // (0) through all of them. The article with a match becomes current and is laid out in the view.
 WORD FindInOtherArticles(WORD current) {
     WORD article = FollowingArticle(current);
-    for (int visited = 0; visited < ArticleCount && article != current; ++visited) {
+    for (int visited = 0; visited < LastArticle && article != current; ++visited) {
         ArticleText* text = LoadArticle(article);
         if (text) {
             WORD hit = FindInArticle(text, 0);
@@ -49,6 +49,7 @@ void ShowMatch(ReaderView* view, WORD hit) {
     view->HighlightStart = hit;
     view->HighlightEnd = static_cast<WORD>(hit + std::strlen(AppSettings.SearchString));
     PaintView(view, 1);
+    UpdateBookmarkCheck(AppSettings.MainWindow);
     DrawLocationBanner(view);
 }
 

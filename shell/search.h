@@ -3,9 +3,6 @@
 
 #include "platform/types.h"
 
-constexpr WORD CommandSearch = 116;
-constexpr WORD CommandSearchAgain = 117;
-
 // Looks for the next match: on in the current article from just after the match shown, then in
 // the following articles (60 wraps to 1), then in the current article from its start. A match in
 // another article makes it current and pinned. The match's line comes to the top, the match is
