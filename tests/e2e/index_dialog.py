@@ -1,4 +1,4 @@
-"""Ctrl+D opens "Choose Section"; a click on a book's box opens the book, a click on an entry's
+"""Ctrl+D opens "Choose Section"; Escape and Enter close it; a click on a book's box opens the book, a click on an entry's
 page closes the dialog on that article, which is current (and stored) after Ctrl+Q."""
 
 import subprocess
@@ -60,6 +60,11 @@ def marker_tops(picture, x):
 
 with Settings() as settings:
     reader = start_reader(settings)
+    for key in ("Escape", "Return"):
+        reader.keys("ctrl+d")
+        wait_for(dialog_window, "Ctrl+D opened no Choose Section dialog")
+        xdotool("key", key)
+        wait_for(lambda: not dialog_window(), "%s left the dialog open" % key)
     reader.keys("ctrl+d")
     wait_for(dialog_window, "Ctrl+D opened no Choose Section dialog")
     time.sleep(0.5)
