@@ -3,8 +3,14 @@
 
 #include <vector>
 
+extern const DialogControlClass ButtonControlClass;
+extern const DialogControlClass StaticControlClass;
+
 const DialogControlClass* FindDialogControlClass(const QString& name) {
-    static const std::vector<const DialogControlClass*> classes = {};
+    static const std::vector<const DialogControlClass*> classes = {
+        &ButtonControlClass,
+        &StaticControlClass,
+    };
     for (const DialogControlClass* controlClass : classes) {
         if (name.compare(QStringView(controlClass->name), Qt::CaseInsensitive) == 0) {
             return controlClass;

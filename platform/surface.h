@@ -123,3 +123,14 @@ BOOL DeleteDC(HDC surface); // for surfaces not obtained from a window
 int LiveFontCount();
 int LiveBrushCount();
 int LivePenCount();
+
+// ExtTextOutW: text drawn with its cell's top left at x, y.
+constexpr UINT ETO_OPAQUE = 0x0002;  // the rectangle is filled with the background colour first
+constexpr UINT ETO_CLIPPED = 0x0004; // the text is clipped to the rectangle
+// Per-character advances are not offered: widths must be none.
+BOOL ExtTextOutW(HDC surface, int x, int y, UINT options, const RECT* rect, const WCHAR* text,
+                 UINT count, const INT* widths);
+
+// Copies a font's description (a LOGFONTW, when size allows it) and gives the bytes copied; 0 for
+// anything else.
+int GetObjectW(HGDIOBJ object, int size, void* buffer);

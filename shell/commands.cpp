@@ -1,4 +1,6 @@
 #include "shell/commands.h"
+#include "about/about_dialog.h"
+#include "about/web_link.h"
 #include "index/choose_section.h"
 #include "output/copy_article.h"
 #include "output/print_article.h"
@@ -67,6 +69,8 @@ constexpr Command Commands[] = {
     {CommandCopy, Copy},
     {CommandAppend, Append},
     {CommandPrint, Print},
+    {CommandAbout, ShowAboutDialog},
+    {CommandCheckForUpdates, OpenUpdatePage},
 };
 
 } // namespace

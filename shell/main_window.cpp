@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "about/about_dialog.h"
 #include "calendar/this_week.h"
 #include "platform/accelerators.h"
 #include "platform/message_box.h"
@@ -200,6 +201,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_LBUTTONDOWN: return OnLeftButtonDown(window, lParam);
     case WM_MOUSEWHEEL: return OnMouseWheel(window, wParam);
     case WM_ENDSESSION: return OnEndSession(window, wParam);
+    case WM_HELP: ShowAboutDialog(window); return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }

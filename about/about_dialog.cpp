@@ -1,0 +1,121 @@
+#include "about/about_dialog.h"
+#include "about/web_link.h"
+#include "platform/button_control.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+#include "platform/window_subclass.h"
+#include "product/product_info.h"
+#include "shell/app_settings.h"
+
+namespace {
+
+constexpr int LinkTextCapacity = 100;
+constexpr LONG LinkWeight = 800;
+constexpr COLORREF LinkColour = RGB(0, 0, 255);
+
+// Alive while an about box is open.
+HFONT linkFont = nullptr;
+WNDPROC previousLinkProc = nullptr;
+
+void CloseAboutDialog(HWND dialog, int result) {
+    EndDialog(dialog, result);
+    DeleteObject(linkFont);
+    linkFont = nullptr;
+}
+
+void FillInBuildTexts(HWND dialog) {
+    WCHAR host[LinkTextCapacity];
+    WebSiteHost(host, LinkTextCapacity);
+    SetDlgItemTextW(dialog, LinkControlId, host);
+    SetDlgItemTextW(dialog, CopyrightControlId, ProductCopyright);
+}
+
+void Subclass(HWND link) {
+    auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongW(link, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(LinkWindowProc)));
+    if (previous && previous != previousLinkProc) {
+        previousLinkProc = previous;
+    }
+}
+
+HFONT MakeLinkFont(HFONT dialogFont) {
+    LOGFONTW description{};
+    if (GetObjectW(dialogFont, sizeof description, &description) == 0) {
+        return nullptr;
+    }
+    description.lfUnderline = 1;
+    description.lfWeight = LinkWeight;
+    return CreateFontIndirectW(&description);
+}
+
+// The link's area: exactly its text in the new font and a thin edge.
+void FitLinkToText(HWND link, HDC surface, HFONT font) {
+    HGDIOBJ old = SelectObject(surface, font);
+    WCHAR text[LinkTextCapacity];
+    int length = GetWindowTextW(link, text, LinkTextCapacity);
+    SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SIZE extent{};
+    GetTextExtentPoint32W(surface, text, length, &extent);
+    SelectObject(surface, old);
+    SetWindowPos(link, nullptr, 0, 0, extent.cx + 2 * GetSystemMetrics(SM_CXEDGE),
+                 extent.cy + 2 * GetSystemMetrics(SM_CYEDGE),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
+}
+
+} // namespace
+
+void ShowAboutDialog(HWND owner) {
+    DialogBoxParamW(AppSettings.Instance, MAKEINTRESOURCEW(AboutDialogTemplate), owner,
+                    AboutDialogProc, 0);
+}
+
+INT_PTR AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: linkFont = InitAboutDialog(dialog); return 0;
+    case WM_DRAWITEM:
+        DrawLink(dialog, static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+        return 0;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+        case IDCANCEL: CloseAboutDialog(dialog, LOWORD(wParam)); return 1;
+        case LinkControlId: OpenWebSite(GetDlgItem(dialog, LinkControlId)); return 0;
+        default: return 0;
+        }
+    default: return 0;
+    }
+}
+
+HFONT InitAboutDialog(HWND dialog) {
+    FillInBuildTexts(dialog);
+    HWND link = GetDlgItem(dialog, LinkControlId);
+    HDC surface = GetDC(link);
+    Subclass(link);
+    auto dialogFont = reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0));
+    HFONT font = dialogFont ? MakeLinkFont(dialogFont) : nullptr;
+    if (font) {
+        FitLinkToText(link, surface, font);
+    }
+    ReleaseDC(link, surface);
+    return font;
+}
+
+LRESULT LinkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETCURSOR) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return 1;
+    }
+    return CallWindowProcW(previousLinkProc, window, message, wParam, lParam);
+}
+
+void DrawLink(HWND dialog, int id, const DRAWITEMSTRUCT* item) {
+    if (!item) {
+        return;
+    }
+    WCHAR text[LinkTextCapacity];
+    int length = GetDlgItemTextW(dialog, id, text, LinkTextCapacity);
+    SetTextColor(item->hDC, LinkColour);
+    SetBkMode(item->hDC, TRANSPARENT);
+    ExtTextOutW(item->hDC, 0, GetSystemMetrics(SM_CYEDGE), ETO_CLIPPED, &item->rcItem, text,
+                static_cast<UINT>(length), nullptr);
+}

@@ -1,0 +1,163 @@
+#include "about/about_dialog.h"
+#include "platform/button_control.h"
+#include "platform/message_box.h"
+#include "platform/shell_execute.h"
+#include "platform/window_lookup.h"
+#include "platform/window_subclass.h"
+#include "product/product_info.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Session {
+    std::function<void(HWND dialog)> whileOpen;
+    std::vector<std::u16string> opened;
+};
+Session* session = nullptr;
+
+BOOL RecordOpen(const WCHAR* address) {
+    session->opened.emplace_back(address);
+    return TRUE;
+}
+
+class AboutDialog : public testing::Test {
+  protected:
+    void SetUp() override {
+        session = &current;
+        SetShellOpenTestHook(RecordOpen);
+        SetDialogTestHook([](HWND dialog, WORD, void*) { session->whileOpen(dialog); }, nullptr);
+    }
+    void TearDown() override {
+        SetDialogTestHook(nullptr, nullptr);
+        SetShellOpenTestHook(nullptr);
+        session = nullptr;
+    }
+    INT_PTR Run() {
+        return DialogBoxParamW(nullptr, MAKEINTRESOURCEW(AboutDialogTemplate), nullptr,
+                               AboutDialogProc, 0);
+    }
+    Session current;
+};
+
+QWidget* LinkWidget(HWND dialog) {
+    return WidgetForWindow(GetDlgItem(dialog, LinkControlId));
+}
+
+std::u16string ItemText(HWND dialog, int id) {
+    WCHAR text[200];
+    GetDlgItemTextW(dialog, id, text, 200);
+    return text;
+}
+
+TEST_F(AboutDialog, ShowsTheNoticeAndTheLinkFittedToItsHost) {
+    current.whileOpen = [](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, CopyrightControlId), ProductCopyright);
+        std::u16string host = ItemText(dialog, LinkControlId);
+        EXPECT_NE(std::u16string(ProductWebSite).find(u"://" + host), std::u16string::npos);
+
+        HWND link = GetDlgItem(dialog, LinkControlId);
+        HDC surface = GetDC(link);
+        HGDIOBJ old =
+            SelectObject(surface, reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        GetTextExtentPoint32W(surface, host.c_str(), static_cast<int>(host.size()), &extent);
+        SelectObject(surface, old);
+        ReleaseDC(link, surface);
+        EXPECT_EQ(LinkWidget(dialog)->width(), extent.cx + 2 * GetSystemMetrics(SM_CXEDGE));
+        EXPECT_EQ(LinkWidget(dialog)->height(), extent.cy + 2 * GetSystemMetrics(SM_CYEDGE));
+
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0)), sizeof font,
+                   &font);
+        EXPECT_EQ(font.lfUnderline, 1);
+        EXPECT_EQ(font.lfWeight, 800);
+        EndDialog(dialog, IDOK);
+    };
+    Run();
+}
+
+TEST_F(AboutDialog, LinkIsDrawnInBlue) {
+    current.whileOpen = [](HWND dialog) {
+        QImage picture = LinkWidget(dialog)->grab().toImage();
+        int blue = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                blue += picture.pixelColor(x, y) == QColor(0, 0, 255) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(blue, 10);
+        EndDialog(dialog, IDOK);
+    };
+    Run();
+}
+
+TEST_F(AboutDialog, HandOverTheLinkArrowElsewhere) {
+    current.whileOpen = [](HWND dialog) {
+        QWidget* link = LinkWidget(dialog);
+        QTest::mouseMove(link, link->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(WidgetForWindow(dialog)->cursor().shape(), Qt::ArrowCursor);
+        EndDialog(dialog, IDOK);
+    };
+    Run();
+}
+
+TEST_F(AboutDialog, ClickOpensTheSiteAndEscapeThenCloses) {
+    current.whileOpen = [](HWND dialog) {
+        QWidget* link = LinkWidget(dialog);
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        ASSERT_EQ(session->opened.size(), 1u);
+        EXPECT_EQ(session->opened[0], ProductWebSite);
+        EXPECT_TRUE(IsWindow(dialog) && WidgetForWindow(dialog)->isVisible()) << "still open";
+        QTest::keyClick(link, Qt::Key_Escape);
+    };
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(AboutDialog, OpensTheSameWayTwiceAndReleasesItsFonts) {
+    // Closed dialogs' widgets, and the dialog fonts their buttons hold, go at the next deferred
+    // deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int fontsBefore = LiveFontCount();
+    std::vector<LONG_PTR> procedures;
+    current.whileOpen = [&procedures](HWND dialog) {
+        procedures.push_back(GetWindowLongW(GetDlgItem(dialog, LinkControlId), GWL_WNDPROC));
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    };
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(Run(), IDOK);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(procedures.size(), 2u);
+    for (LONG_PTR procedure : procedures) {
+        EXPECT_EQ(procedure, reinterpret_cast<LONG_PTR>(LinkWindowProc));
+    }
+    EXPECT_EQ(LiveFontCount(), fontsBefore);
+}
+
+TEST_F(AboutDialog, PictureIsTheOpenScroll) {
+    current.whileOpen = [](HWND dialog) {
+        QLabel* picture = nullptr;
+        for (QLabel* label : WidgetForWindow(dialog)->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                picture = label;
+            }
+        }
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->size(), QSize(29, 21));
+        EndDialog(dialog, IDOK);
+    };
+    Run();
+}
+
+} // namespace
