@@ -98,6 +98,10 @@ bool ClientArea::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool ClientArea::focusNextPrevChild(bool next) {
+    return window_->dialog ? QWidget::focusNextPrevChild(next) : false;
+}
+
 void ClientArea::paintEvent(QPaintEvent*) {
     if (window_->backing.devicePixelRatio() != devicePixelRatioF()) {
         FitBackingToClient(window_);

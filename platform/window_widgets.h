@@ -21,7 +21,8 @@ class ClientArea : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    bool focusNextPrevChild(bool) override { return false; } // Tab is a key like any other
+    // Tab is a key like any other, except in a dialog, where it moves between the controls.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     HWND window_;

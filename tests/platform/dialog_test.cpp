@@ -7,7 +7,10 @@
 #include "platform/window.h"
 #include "platform/window_lookup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -173,6 +176,29 @@ TEST_F(DialogTest, ScrollBarShowsOnlyWhileItsRangeIsNotEmpty) {
     Run();
     std::vector<UINT> codes = MessageCodes();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), WM_SIZE), 2);
+}
+
+// Controls are widgets in the dialog's client area; Tab goes from one to the next, and Enter in
+// one that leaves it alone still confirms the dialog.
+TEST_F(DialogTest, TabMovesBetweenControlsAndEnterInOneConfirms) {
+    current.endOnCommand = 0;
+    current.whileOpen = [](HWND dialog) {
+        QWidget* client = WidgetForWindow(dialog)->findChild<QWidget*>();
+        while (client && !client->property("lumeraWindow").isValid()) {
+            client = client->findChild<QWidget*>();
+        }
+        ASSERT_NE(client, nullptr);
+        auto* first = new QLineEdit(client);
+        auto* second = new QLineEdit(client);
+        first->show();
+        second->show();
+        QApplication::setActiveWindow(WidgetForWindow(dialog));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        EXPECT_TRUE(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_Return);
+    };
+    EXPECT_EQ(Run(), IDOK);
 }
 
 TEST(DialogBox, MissingTemplateOrProcedureGivesMinusOne) {
