@@ -2,31 +2,17 @@
 //
 // The reader's font size is used as a cell height in pixels, not converted from points as the
 // reader view does, so the list's text is smaller than the article's at the same setting.
+#include "archive/markup.h"
 #include "index/index_view.h"
 #include "platform/surface.h"
 #include "shell/alloc_or_abort.h"
 
 namespace {
 
-constexpr BYTE KeyMask = 0x1F;
-constexpr BYTE SmallBit = 0x02;
-constexpr BYTE LargeBit = 0x04;
-constexpr BYTE BoldBit = 0x08;
-
-LONG CellHeight(std::int32_t size, BYTE key) {
-    if (key & LargeBit) {
-        return size == 0 ? 20 : size * 5 / 4;
-    }
-    if (key & SmallBit) {
-        return size == 0 ? 14 : size * 6 / 8;
-    }
-    return size;
-}
-
 HFONT MakeIndexFont(const FontChoice& choice, BYTE key) {
     LOGFONTW font{};
-    font.lfHeight = CellHeight(choice.FontSize, key);
-    font.lfWeight = (key & BoldBit) ? FW_BOLD : FW_NORMAL;
+    font.lfHeight = StyledSize(key, choice.FontSize);
+    font.lfWeight = StyledWeight(key);
     for (std::size_t i = 0; i + 1 < std::size(font.lfFaceName) && choice.FontName[i] != 0; ++i) {
         font.lfFaceName[i] = choice.FontName[i];
     }
@@ -51,11 +37,10 @@ HFONT SelectIndexFont(IndexView* view, FontRequest request) {
     if (!view) {
         return nullptr;
     }
-    const auto key = static_cast<BYTE>(request & KeyMask);
+    const auto key = static_cast<BYTE>(request & StyleFontKeyMask);
     HFONT font = CachedFont(view, key);
     if (request & IndexFontSetsColour) {
-        const bool blue = (key & (LargeBit | BoldBit)) == (LargeBit | BoldBit);
-        SetTextColor(view->Surface, blue ? IndexHeaderColour : RGB(0, 0, 0));
+        SetTextColor(view->Surface, StyledTextColor(key));
     }
     return SelectObject(view->Surface, font);
 }

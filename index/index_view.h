@@ -46,7 +46,6 @@ constexpr WORD IndexLayoutRefused = 0xFFFC;
 constexpr WORD IndexLayoutOutOfMemory = 0xFFFE;
 
 constexpr FontRequest IndexFontSetsColour = 0x100;
-constexpr COLORREF IndexHeaderColour = RGB(0, 0, 255);
 
 inline bool IsShown(const IndexLine& line) {
     return (line.Style & IndexShown) != 0;
