@@ -129,6 +129,8 @@ bool MakeControl(HWND dialog, const DialogState& state, const DialogControlTempl
     widget->setProperty("lumeraWindow", QVariant::fromValue(reinterpret_cast<quintptr>(control)));
     widget->setGeometry(ToPixels(state, item.x, item.y, item.width, item.height));
     control->widget = widget;
+    control->client = dynamic_cast<ClientArea*>(widget); // drawn by the program: GetDC draws on it
+    FitBackingToClient(control);
     return true;
 }
 

@@ -6,7 +6,9 @@
 // it), its widget sits in the dialog's client area at the template's place, converted from dialog
 // units, and messages sent to it go to the class's procedure. A control tells its dialog what
 // happened by sending it WM_COMMAND with MAKEWPARAM(id, notification code) and the control's
-// handle in lParam.
+// handle in lParam. A control the program draws itself (an owner-drawn button) can take a
+// ClientArea (window_widgets.h) as its widget, as child windows do: it then has a picture behind
+// it that GetDC draws on.
 #pragma once
 
 #include "platform/dialog_template.h"
