@@ -12,9 +12,12 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -50,10 +53,13 @@ bool PrinterIsThere(const DEVMODEW& settings) {
     return name == TextOf(PdfPrinterName) || QPrinterInfo::availablePrinterNames().contains(name);
 }
 
+// In the documents folder when there is one, else at home.
 QString DefaultPdfFile() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder.isEmpty() ? QDir::homePath() : folder)
-        .filePath(QStringLiteral("Lumera.pdf"));
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(QStringLiteral("Lumera.pdf"));
 }
 
 DEVMODEW DefaultSettings() {
@@ -82,6 +88,13 @@ QSizeF PaperInches(const DEVMODEW& settings) {
     return settings.dmOrientation == DMORIENT_LANDSCAPE ? size.transposed() : size;
 }
 
+bool CanWrite(const QString& file) {
+    QFileInfo info(file);
+    return info.exists() ? info.isFile() && info.isWritable()
+                         : QFileInfo(info.absolutePath()).isDir() &&
+                               QFileInfo(info.absolutePath()).isWritable();
+}
+
 class PageSetupDialog : public QDialog {
   public:
     PageSetupDialog(QWidget* owner, DEVMODEW* settings, RECT* margins)
@@ -101,7 +114,9 @@ class PageSetupDialog : public QDialog {
         auto* browse = new QPushButton(QStringLiteral("&Browse..."));
         fileRow->addWidget(file_);
         fileRow->addWidget(browse);
-        form->addRow(QStringLiteral("PDF &file:"), fileRow);
+        auto* fileLabel = new QLabel(QStringLiteral("PDF &file:"));
+        fileLabel->setBuddy(file_);
+        form->addRow(fileLabel, fileRow);
 
         for (QPageSize::PageSizeId id : OfferedPapers) {
             paper_->addItem(QPageSize::name(id), static_cast<int>(id));
@@ -185,7 +200,13 @@ class PageSetupDialog : public QDialog {
         }
     }
 
+    // Printing would fail without a word later, so a file that cannot be written is refused here.
     void Accept() {
+        if (PdfChosen() && !CanWrite(file_->text().trimmed())) {
+            QMessageBox::warning(this, QStringLiteral("Save as PDF file"),
+                                 QStringLiteral("The file cannot be written there."));
+            return;
+        }
         *settings_ = Chosen();
         LONG* values[] = {&margins_->left, &margins_->top, &margins_->right, &margins_->bottom};
         for (int i = 0; i < 4; ++i) {

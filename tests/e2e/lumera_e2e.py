@@ -73,7 +73,8 @@ class Settings:
         """The values of the program's settings key: numbers for dwords, bytes for hex."""
         values = {}
         in_key = False
-        for line in self.text().splitlines():
+        # A long hex value goes on over lines that end with a backslash.
+        for line in self.text().replace("\\\n", "").splitlines():
             if line.startswith("["):
                 in_key = line.lower() == "[hkey_current_user\\software\\brannick\\lumera]"
                 continue

@@ -1,0 +1,78 @@
+"""Ctrl+C puts the article on the clipboard as text with CR LF line ends, exactly as
+`lumera-cli text` gives it; Ctrl+E appends a second copy. Ctrl+P shows the page setup, which on a
+machine without printers offers a PDF file at home; Enter prints it, every page with the header
+and its numbered footer, and the margins and the choice are stored."""
+
+import os
+import subprocess
+import sys
+import time
+
+from lumera_e2e import Settings, fail, screenshot, start_reader, xdotool
+
+CLI = sys.argv[2]
+
+
+class SettingsAtHome(Settings):
+    """The scenario's folder is also the home folder, where the PDF goes."""
+
+    def environment(self):
+        return dict(super().environment(), HOME=self.folder)
+
+
+def clipboard():
+    result = subprocess.run(
+        ["xclip", "-selection", "clipboard", "-o"], capture_output=True, timeout=10
+    )
+    return result.stdout
+
+
+def wait_for(condition, what, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if condition():
+            return
+        time.sleep(0.1)
+    fail(what)
+
+
+with SettingsAtHome() as settings:
+    reader = start_reader(settings)
+    reader.keys("ctrl+c")
+    copied = clipboard()
+    if b"\r\n" not in copied or copied.count(b"\n") != copied.count(b"\r\n"):
+        fail("the clipboard's line ends are not CR LF: %r" % copied[:80])
+    reader.keys("ctrl+e")
+    appended = clipboard()
+    if appended != copied + copied:
+        fail("Append did not leave two copies one after the other")
+
+    reader.keys("ctrl+p")
+    wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Page Setup$"), "no page setup")
+    screenshot("page_setup")
+    pdf = os.path.join(settings.folder, "Lumera.pdf")
+    xdotool("key", "Return")
+    time.sleep(1)
+    screenshot("after_return")
+    wait_for(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, "no PDF printed", 20)
+    reader.quit()
+
+    lesson = settings.values()["Lesson"]
+    expected = subprocess.run([CLI, "text", str(lesson)], capture_output=True, check=True).stdout
+    if copied != expected:
+        fail("the clipboard does not hold article %d as lumera-cli text gives it" % lesson)
+
+    time.sleep(0.5)
+    text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout
+    pages = [page for page in text.decode("utf-8").split("\f") if page.strip()]
+    for number, page in enumerate(pages, start=1):
+        page = page.strip()
+        if not page.startswith('BS"D') or not page.endswith("Page %d" % number):
+            fail("page %d lacks its header or footer" % number)
+    values = settings.values()
+    for name in ("PrintLeft", "PrintTop", "PrintRight", "PrintBottom"):
+        if values.get(name) != 1000:
+            fail("%s stored as %s" % (name, values.get(name)))
+    if not values.get("DevMode"):
+        fail("the printer choice was not stored")
+print("ok")
