@@ -28,6 +28,9 @@ std::size_t WriteRecord(BYTE* out, WORD id, BYTE style, BYTE level, const BYTE* 
 }
 
 bool FindEntry(const BYTE* index, WORD id, IndexRecord* found) {
+    if (!index) {
+        return false; // the stored index could not be had: the group is its header alone
+    }
     IndexRecord record{};
     for (std::size_t offset = 0; ReadIndexRecord(index, offset, &record);
          offset = NextIndexRecordOffset(record)) {

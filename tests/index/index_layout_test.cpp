@@ -1,5 +1,7 @@
 // Laying the index out into lines.
 #include "index_fixture.h"
+#include "shell/app_settings.h"
+#include "shell/bookmarks.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +84,19 @@ TEST_F(IndexTest, ListTooNarrowForAnyCharacterStillTakesOneALine) {
     for (int i = 0; i < view->LineCount; ++i) {
         ASSERT_EQ(view->Lines[i].Count, 1) << i;
     }
+}
+
+TEST_F(IndexTest, WithoutTheStoredIndexTheBookmarksHeaderIsAllThereIs) {
+    WORD marks[] = {5, 1, 0};
+    AppSettings.Bookmarks = marks;
+    AppSettings.BookmarkCount = 2;
+    BYTE* text = BuildIndexText(nullptr);
+    AppSettings.Bookmarks = nullptr;
+    AppSettings.BookmarkCount = 0;
+    ASSERT_NE(text, nullptr);
+    MakeView(400, 600, text);
+    EXPECT_EQ(view->LineCount, 1);
+    EXPECT_EQ(TextOf(view->Lines[0]), "Bookmarks");
 }
 
 TEST_F(IndexTest, UnusableTextLeavesTheListAsItWas) {
