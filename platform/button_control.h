@@ -1,11 +1,19 @@
-// Buttons in dialogs: push buttons, and owner-drawn buttons that the dialog draws itself when it
-// gets WM_DRAWITEM. Either tells the dialog of a click with WM_COMMAND and BN_CLICKED.
+// Buttons in dialogs: push buttons, automatic check boxes (BS_AUTOCHECKBOX, which turn their mark
+// on and off themselves), and owner-drawn buttons that the dialog draws itself when it gets
+// WM_DRAWITEM. Each tells the dialog of a click with WM_COMMAND and BN_CLICKED.
 #pragma once
 
 #include "platform/surface.h"
 #include "platform/window.h"
 
 constexpr WORD BN_CLICKED = 0;
+
+// A check box's mark: BM_GETCHECK gives it, BM_SETCHECK (wParam) sets it without telling the
+// dialog.
+constexpr UINT BM_GETCHECK = 0x00F0;
+constexpr UINT BM_SETCHECK = 0x00F1;
+constexpr WPARAM BST_UNCHECKED = 0;
+constexpr WPARAM BST_CHECKED = 1;
 
 // A control's font: WM_SETFONT (wParam the font, which stays the caller's; lParam nonzero to
 // redraw) and WM_GETFONT (the font, at first the dialog's own). Owner-drawn buttons draw with it.

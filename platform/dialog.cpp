@@ -9,6 +9,7 @@
 #include "platform/surface.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_backing.h"
+#include "platform/window_focus.h"
 #include "platform/window_lookup.h"
 #include "platform/window_object.h"
 #include "platform/window_widgets.h"
@@ -118,7 +119,7 @@ bool MakeControl(HWND dialog, const DialogState& state, const DialogControlTempl
     control->className = item.className.toStdU16String();
     control->title = item.text.toStdU16String();
     control->procedure = controlClass->procedure ? controlClass->procedure : DefWindowProcW;
-    control->style = WS_CHILD | WS_VISIBLE;
+    control->style = WS_CHILD | WS_VISIBLE | (item.HasStyle(u"WS_TABSTOP") ? WS_TABSTOP : 0);
     control->parent = dialog;
     control->controlId = item.id;
     QWidget* widget = controlClass->makeWidget(control, item, dialog->client);
@@ -188,11 +189,12 @@ HWND MakeDialogWindow(const DialogTemplate& dialogTemplate, HWND owner, DialogSt
     return dialog;
 }
 
-HWND FirstControl(HWND dialog) {
+// The first control in template order that takes the focus from the keyboard.
+HWND FirstTabStop(HWND dialog) {
     QWidget* client = dialog->client;
     for (QObject* child : client->children()) {
         if (HWND control = WindowForWidget(qobject_cast<QWidget*>(child));
-            control && control != dialog) {
+            control && control != dialog && (control->style & WS_TABSTOP)) {
             return control;
         }
     }
@@ -218,7 +220,12 @@ INT_PTR DialogBoxParamW(HINSTANCE, const WCHAR* templateName, HWND owner, DLGPRO
     if (!dialog) {
         return -1;
     }
-    SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(FirstControl(dialog)), initParam);
+    // A nonzero answer asks the dialog to give the focus to the control it was offered.
+    HWND first = FirstTabStop(dialog);
+    if (SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam) != 0 &&
+        first && !state.ended) {
+        SetFocus(first);
+    }
     if (!state.ended && (dialogTemplate.style & WS_VISIBLE)) {
         ShowWindow(dialog, SW_SHOW);
     }
@@ -266,6 +273,11 @@ HWND GetDlgItem(HWND dialog, int id) {
         }
     }
     return nullptr;
+}
+
+LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND control = GetDlgItem(dialog, id);
+    return control ? SendMessageW(control, message, wParam, lParam) : 0;
 }
 
 BOOL MapDialogRect(HWND dialog, RECT* rect) {

@@ -18,7 +18,8 @@
 using INT_PTR = std::intptr_t;
 
 // A dialog procedure gives nonzero for a message it handled and 0 for one the dialog's default
-// handling is to take (WM_INITDIALOG: any result; the keyboard focus is not moved).
+// handling is to take. WM_INITDIALOG: wParam is the first control with WS_TABSTOP; a nonzero
+// result gives it the keyboard focus, 0 leaves the focus where the procedure put it.
 using DLGPROC = INT_PTR (*)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 constexpr UINT WM_ERASEBKGND = 0x0014; // wParam: the surface to erase; nonzero when erased
@@ -36,6 +37,8 @@ INT_PTR DialogBoxParamW(HINSTANCE instance, const WCHAR* templateName, HWND owne
 BOOL EndDialog(HWND dialog, INT_PTR result);
 
 HWND GetDlgItem(HWND dialog, int id); // the control with that id, or none
+// SendMessageW to the control with that id; 0 when there is none.
+LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 // Converts a rectangle in dialog units to client pixels, from the dialog's font: a horizontal unit
 // is a quarter of the font's average character width, a vertical one an eighth of its height.
 BOOL MapDialogRect(HWND dialog, RECT* rect);

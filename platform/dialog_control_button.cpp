@@ -1,5 +1,6 @@
-// The BUTTON class: BS_OWNERDRAW makes a button the dialog draws on WM_DRAWITEM; anything else a
-// push button (BS_DEFPUSHBUTTON: the one Enter presses). A click or Space sends BN_CLICKED.
+// The BUTTON class: BS_OWNERDRAW makes a button the dialog draws on WM_DRAWITEM, BS_AUTOCHECKBOX
+// a check box; anything else a push button (BS_DEFPUSHBUTTON: the one Enter presses). A click or
+// Space sends BN_CLICKED.
 #include "platform/button_control.h"
 #include "platform/dialog_controls.h"
 #include "platform/surface_backend.h"
@@ -7,6 +8,7 @@
 #include "platform/window_object.h"
 #include "platform/window_subclass.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -88,6 +90,11 @@ QWidget* MakeButton(HWND control, const DialogControlTemplate& item, QWidget* pa
     if (item.HasStyle(u"BS_OWNERDRAW")) {
         return new OwnerDrawnButton(control, item, parent);
     }
+    if (item.HasStyle(u"BS_AUTOCHECKBOX")) {
+        auto* box = new QCheckBox(item.text, parent);
+        QObject::connect(box, &QCheckBox::clicked, box, [control] { SendClicked(control); });
+        return box;
+    }
     auto* button = new QPushButton(item.text, parent);
     button->setDefault(item.HasStyle(u"BS_DEFPUSHBUTTON"));
     QObject::connect(button, &QPushButton::clicked, button, [control] { SendClicked(control); });
@@ -96,7 +103,14 @@ QWidget* MakeButton(HWND control, const DialogControlTemplate& item, QWidget* pa
 
 LRESULT ButtonProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* ownerDrawn = dynamic_cast<OwnerDrawnButton*>(control->widget.data());
+    auto* checkBox = qobject_cast<QCheckBox*>(control->widget.data());
     switch (message) {
+    case BM_GETCHECK: return checkBox && checkBox->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+    case BM_SETCHECK:
+        if (checkBox) {
+            checkBox->setChecked(wParam == BST_CHECKED);
+        }
+        return 0;
     case WM_GETFONT: return ownerDrawn ? reinterpret_cast<LRESULT>(ownerDrawn->font) : 0;
     case WM_SETFONT:
         if (ownerDrawn) {
@@ -107,7 +121,7 @@ LRESULT ButtonProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam
         }
         return 0;
     case WM_SETTEXT:
-        if (auto* button = qobject_cast<QPushButton*>(control->widget.data())) {
+        if (auto* button = qobject_cast<QAbstractButton*>(control->widget.data())) {
             button->setText(QString::fromStdU16String(control->title));
         } else if (ownerDrawn) {
             ownerDrawn->update();

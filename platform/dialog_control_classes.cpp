@@ -4,11 +4,15 @@
 #include <vector>
 
 extern const DialogControlClass ButtonControlClass;
+extern const DialogControlClass EditControlClass;
+extern const DialogControlClass ListBoxControlClass;
 extern const DialogControlClass StaticControlClass;
 
 const DialogControlClass* FindDialogControlClass(const QString& name) {
     static const std::vector<const DialogControlClass*> classes = {
         &ButtonControlClass,
+        &EditControlClass,
+        &ListBoxControlClass,
         &StaticControlClass,
     };
     for (const DialogControlClass* controlClass : classes) {

@@ -11,7 +11,7 @@ bool ParseStyles(const QStringList& words, qsizetype first, DWORD* style) {
     } named[] = {{u"WS_POPUP", WS_POPUP},           {u"WS_VISIBLE", WS_VISIBLE},
                  {u"WS_CAPTION", WS_CAPTION},       {u"WS_SYSMENU", WS_SYSMENU},
                  {u"WS_THICKFRAME", WS_THICKFRAME}, {u"DS_CENTER", DS_CENTER},
-                 {u"DS_SETFONT", DS_SETFONT}};
+                 {u"DS_SETFONT", DS_SETFONT},       {u"DS_MODALFRAME", DS_MODALFRAME}};
     for (qsizetype i = first; i < words.size(); ++i) {
         bool known = false;
         for (const auto& entry : named) {

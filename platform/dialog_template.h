@@ -23,7 +23,10 @@
 // Dialog styles the template may name.
 constexpr DWORD DS_SETFONT = 0x00000040;
 constexpr DWORD DS_CENTER = 0x00000800;
+constexpr DWORD DS_MODALFRAME = 0x00000080;
 constexpr DWORD WS_CAPTION = 0x00C00000;
+// A control the dialog gives the focus to when its procedure asks it to at WM_INITDIALOG.
+constexpr DWORD WS_TABSTOP = 0x00010000;
 
 struct DialogControlTemplate {
     QString className; // as written; classes compare without case

@@ -1,0 +1,56 @@
+#include "platform/font_enumeration.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+LOGFONTW DescriptionOf(const QString& family, int pixelSize) {
+    LOGFONTW font{};
+    font.lfHeight = -pixelSize;
+    const QString name = family.left(31); // lfFaceName holds 31 units and the 0
+    std::copy_n(name.utf16(), name.size(), font.lfFaceName);
+    return font;
+}
+
+TEXTMETRICW MetricsOf(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    QFontMetrics measured(font);
+    TEXTMETRICW metrics{};
+    metrics.tmAscent = measured.ascent();
+    metrics.tmDescent = measured.descent();
+    metrics.tmHeight = measured.ascent() + measured.descent();
+    metrics.tmAveCharWidth = measured.averageCharWidth();
+    metrics.tmMaxCharWidth = measured.maxWidth();
+    metrics.tmWeight = 400;
+    return metrics;
+}
+
+} // namespace
+
+int EnumFontsW(HDC, const WCHAR* faceName, FONTENUMPROCW procedure, LPARAM data) {
+    if (!procedure) {
+        return 0;
+    }
+    constexpr int ReportedPixelSize = 16;
+    const QString wanted = faceName ? QString::fromUtf16(faceName) : QString();
+    int result = 1;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(family) ||
+            (faceName && family.compare(wanted, Qt::CaseInsensitive) != 0)) {
+            continue;
+        }
+        const LOGFONTW font = DescriptionOf(family, ReportedPixelSize);
+        const TEXTMETRICW metrics = MetricsOf(family, ReportedPixelSize);
+        const DWORD kind = QFontDatabase::isSmoothlyScalable(family) ? TRUETYPE_FONTTYPE : 0;
+        result = procedure(&font, &metrics, kind, data);
+        if (result == 0) {
+            break;
+        }
+    }
+    return result;
+}
