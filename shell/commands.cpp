@@ -1,6 +1,7 @@
 #include "shell/commands.h"
 #include "about/about_dialog.h"
 #include "about/web_link.h"
+#include "fontdialog/font_dialog.h"
 #include "index/choose_section.h"
 #include "output/copy_article.h"
 #include "output/print_article.h"
@@ -10,6 +11,7 @@
 #include "shell/menu_check.h"
 #include "shell/navigation.h"
 #include "shell/search.h"
+#include "view/reader_view.h"
 
 namespace {
 
@@ -49,8 +51,18 @@ void Print(HWND) {
     PrintArticle(AppSettings.View);
 }
 
+void Search(HWND) {
+    OpenSearchDialog(AppSettings.MainWindow);
+}
+
 void SearchAgain(HWND) {
     RunSearch(AppSettings.MainWindow);
+}
+
+void Font(HWND window) {
+    if (ChooseDisplayFont(AppSettings.Instance, window, &AppSettings.Font) == FontDialogOk) {
+        SetViewFont(AppSettings.View, AppSettings.Font);
+    }
 }
 
 void Exit(HWND window) {
@@ -63,9 +75,11 @@ constexpr Command Commands[] = {
     {CommandPreviousArticle, PreviousArticle},
     {CommandIndex, ChooseFromIndex},
     {CommandChooseArticle, ChooseFromIndex},
+    {CommandSearch, Search},
     {CommandSearchAgain, SearchAgain},
     {CommandBookmark, Bookmark},
     {CommandExit, Exit},
+    {CommandFont, Font},
     {CommandCopy, Copy},
     {CommandAppend, Append},
     {CommandPrint, Print},

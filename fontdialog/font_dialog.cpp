@@ -1,0 +1,195 @@
+// The Choose Font dialog. Its state exists once per process and is reset at every opening: the
+// faces enumerated for this opening, a working font description of which only the face and the
+// height ever change, the preview's font, and the caller's choice.
+#include "fontdialog/font_dialog.h"
+
+#include "fontdialog/face_list.h"
+#include "platform/button_control.h"
+#include "platform/dialog.h"
+#include "platform/font_enumeration.h"
+#include "platform/list_box.h"
+#include "platform/message_box.h"
+#include "platform/surface.h"
+#include "platform/window_focus.h"
+#include "platform/window_subclass.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr WORD FontDialogTemplate = 105;
+constexpr int FaceListBox = 1001;
+constexpr int PreviewBox = 1002;
+constexpr int SizeListBox = 1006;
+constexpr int DefaultAsciiBase = 97;
+constexpr int PreviewLength = 26;
+constexpr int SizeTextCapacity = 8;
+
+struct FontDialogState {
+    FaceList faces;
+    LOGFONTW working;
+    HFONT preview;
+    FontChoice* choice;
+};
+FontDialogState state;
+
+int KeepFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM) {
+    return AppendFace(&state.faces, font->lfFaceName) ? 1 : 0;
+}
+
+std::u16string Decimal(int number) {
+    const std::string digits = std::to_string(number);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+void FillPreview(HWND dialog, int base) {
+    WCHAR text[PreviewLength + 1] = {};
+    for (int i = 0; i < PreviewLength; ++i) {
+        text[i] = static_cast<WCHAR>(base + i);
+    }
+    SetDlgItemTextW(dialog, PreviewBox, text);
+}
+
+void FillFaceList(HWND dialog) {
+    SendDlgItemMessageW(dialog, FaceListBox, LB_RESETCONTENT, 0, 0);
+    for (const FaceNode* node = state.faces.First; node; node = node->Next) {
+        SendDlgItemMessageW(dialog, FaceListBox, LB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(node->FaceName));
+    }
+    // An empty stored name is the platform's default face, which no entry stands for.
+    if (state.choice->FontName[0] != 0) {
+        SendDlgItemMessageW(dialog, FaceListBox, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>(state.choice->FontName));
+    }
+}
+
+void FillSizeList(HWND dialog) {
+    SendDlgItemMessageW(dialog, SizeListBox, LB_RESETCONTENT, 0, 0);
+    for (int size : StandardFontSizes) {
+        const std::u16string text = Decimal(size);
+        SendDlgItemMessageW(dialog, SizeListBox, LB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    if (state.choice->FontSize != 0) {
+        const std::u16string text = Decimal(state.choice->FontSize);
+        SendDlgItemMessageW(dialog, SizeListBox, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>(text.c_str()));
+    }
+}
+
+INT_PTR OnInitFontDialog(HWND dialog, FontChoice* choice) {
+    HWND parent = GetParent(dialog);
+    HDC surface = GetDC(parent);
+    ReleaseFaces(&state.faces);
+    state.working = LOGFONTW{};
+    state.preview = nullptr;
+    state.choice = choice;
+    if (choice->FontAsciiBase == 0) {
+        choice->FontAsciiBase = DefaultAsciiBase; // kept even when the dialog is cancelled
+    }
+    FillPreview(dialog, choice->FontAsciiBase);
+    EnumFontsW(surface, nullptr, KeepFace, 0);
+    ReleaseDC(parent, surface);
+    FillFaceList(dialog);
+    FillSizeList(dialog);
+    SetFocus(GetDlgItem(dialog, FaceListBox)); // its focus notification makes the first preview
+    return 0;
+}
+
+// A selected entry's text, when it fits the buffer with its 0.
+bool SelectedText(HWND dialog, int list, WCHAR* text, int capacity) {
+    const LRESULT row = SendDlgItemMessageW(dialog, list, LB_GETCURSEL, 0, 0);
+    if (row == LB_ERR) {
+        return false;
+    }
+    const LRESULT length =
+        SendDlgItemMessageW(dialog, list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+    if (length == LB_ERR || length >= capacity) {
+        return false;
+    }
+    SendDlgItemMessageW(dialog, list, LB_GETTEXT, static_cast<WPARAM>(row),
+                        reinterpret_cast<LPARAM>(text));
+    return true;
+}
+
+// The lists' selections into the working description; the old preview font is let go.
+void ReadSelections(HWND dialog) {
+    WCHAR face[32] = {};
+    if (SelectedText(dialog, FaceListBox, face, 32)) {
+        std::copy(std::begin(face), std::end(face), state.working.lfFaceName);
+    }
+    WCHAR size[SizeTextCapacity] = {};
+    if (SelectedText(dialog, SizeListBox, size, SizeTextCapacity)) {
+        LONG number = 0;
+        for (const WCHAR* c = size; *c != 0; ++c) {
+            number = number * 10 + (*c - u'0');
+        }
+        state.working.lfHeight = number;
+    }
+    if (state.preview) {
+        DeleteObject(state.preview);
+        state.preview = nullptr;
+    }
+}
+
+// The preview's height is the size taken as device pixels of the dialog, not points.
+void RefreshPreview(HWND dialog) {
+    ReadSelections(dialog);
+    state.preview = CreateFontIndirectW(&state.working);
+    SendDlgItemMessageW(dialog, PreviewBox, WM_SETFONT, reinterpret_cast<WPARAM>(state.preview),
+                        TRUE);
+}
+
+void OnOk(HWND dialog) {
+    ReadSelections(dialog);
+    if (state.working.lfHeight != 0) {
+        state.choice->FontSize = state.working.lfHeight;
+    }
+    if (state.working.lfFaceName[0] != 0) {
+        std::copy(std::begin(state.working.lfFaceName), std::end(state.working.lfFaceName),
+                  state.choice->FontName);
+    }
+    ReleaseFaces(&state.faces);
+    EndDialog(dialog, FontDialogOk);
+}
+
+void OnCancel(HWND dialog) {
+    ReleaseFaces(&state.faces);
+    EndDialog(dialog, FontDialogCancel);
+}
+
+void OnDestroy() {
+    if (state.preview) {
+        DeleteObject(state.preview);
+        state.preview = nullptr;
+    }
+    ReleaseFaces(&state.faces); // when the dialog ended some other way than OK or Cancel
+}
+
+INT_PTR OnCommand(HWND dialog, WORD id) {
+    switch (id) {
+    case IDOK: OnOk(dialog); return 1;
+    case IDCANCEL: OnCancel(dialog); return 1;
+    case FaceListBox:
+    case SizeListBox: RefreshPreview(dialog); return 1;
+    default: return 0;
+    }
+}
+
+INT_PTR FontDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: return OnInitFontDialog(dialog, reinterpret_cast<FontChoice*>(lParam));
+    case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
+    case WM_DESTROY: OnDestroy(); return 1;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+int ChooseDisplayFont(HINSTANCE instance, HWND owner, FontChoice* choice) {
+    return static_cast<int>(DialogBoxParamW(instance, MAKEINTRESOURCEW(FontDialogTemplate), owner,
+                                            FontDialogProcedure, reinterpret_cast<LPARAM>(choice)));
+}

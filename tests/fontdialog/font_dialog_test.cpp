@@ -1,0 +1,206 @@
+// Choose Font through the dialog test hook: what the lists hold and select on opening, the
+// preview, and what OK and Cancel leave in the reader's choice.
+#include "fontdialog/font_dialog.h"
+#include "platform/allocation.h"
+#include "platform/dialog.h"
+#include "platform/list_box.h"
+#include "platform/message_box.h"
+#include "platform/surface.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_lookup.h"
+#include "platform/window_subclass.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int FaceList = 1001;
+constexpr int Preview = 1002;
+constexpr int SizeList = 1006;
+
+std::function<void(HWND)> whileOpen;
+
+std::vector<std::u16string> Entries(HWND dialog, int list) {
+    std::vector<std::u16string> entries;
+    const LRESULT count = SendDlgItemMessageW(dialog, list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        WCHAR text[64] = {};
+        SendDlgItemMessageW(dialog, list, LB_GETTEXT, static_cast<WPARAM>(i),
+                            reinterpret_cast<LPARAM>(text));
+        entries.emplace_back(text);
+    }
+    return entries;
+}
+
+LRESULT Selected(HWND dialog, int list) {
+    return SendDlgItemMessageW(dialog, list, LB_GETCURSEL, 0, 0);
+}
+
+// As the reader's click does: the entry is selected and the dialog hears of it.
+void Choose(HWND dialog, int list, int row) {
+    SendDlgItemMessageW(dialog, list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, list)));
+}
+
+std::u16string PreviewText(HWND dialog) {
+    WCHAR text[64] = {};
+    GetDlgItemTextW(dialog, Preview, text, 64);
+    return text;
+}
+
+class FontDialog : public testing::Test {
+  protected:
+    void SetUp() override {
+        fontsBefore = LiveFontCount();
+        SetDialogTestHook(
+            [](HWND dialog, WORD id, void*) {
+                EXPECT_EQ(id, 105);
+                whileOpen(dialog);
+            },
+            nullptr);
+    }
+    void TearDown() override {
+        SetDialogTestHook(nullptr, nullptr);
+        whileOpen = nullptr;
+        AllowAllAllocations();
+        EXPECT_EQ(LiveFontCount(), fontsBefore) << "the preview font is released";
+    }
+    int Run(FontChoice* choice, std::function<void(HWND)> act) {
+        whileOpen = std::move(act);
+        return ChooseDisplayFont(nullptr, nullptr, choice);
+    }
+    int fontsBefore = 0;
+};
+
+std::u16string FirstFace() {
+    QStringList families = QFontDatabase::families();
+    families.sort(Qt::CaseInsensitive);
+    return families.isEmpty() ? std::u16string() : families.front().left(31).toStdU16String();
+}
+
+TEST_F(FontDialog, TheFourteenSizesInTheirOwnOrderAndTheStoredOneSelected) {
+    const struct {
+        int stored;
+        LRESULT selected;
+    } cases[] = {{12, 2}, {0, LB_ERR}, {72, 13}, {5, 12}, {13, LB_ERR}};
+    for (const auto& c : cases) {
+        FontChoice choice{u"", c.stored, 97};
+        Run(&choice, [&](HWND dialog) {
+            EXPECT_EQ(
+                Entries(dialog, SizeList),
+                (std::vector<std::u16string>{u"10", u"11", u"12", u"14", u"16", u"18", u"20", u"22",
+                                             u"24", u"26", u"28", u"32", u"52", u"72"}));
+            EXPECT_EQ(Selected(dialog, SizeList), c.selected) << "stored " << c.stored;
+            SendMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 1);
+        });
+    }
+}
+
+TEST_F(FontDialog, EveryFaceOnceSortedAndOnEveryOpening) {
+    std::vector<std::u16string> first, second;
+    FontChoice choice{u"", 0, 97};
+    Run(&choice, [&](HWND dialog) { first = Entries(dialog, FaceList); });
+    Run(&choice, [&](HWND dialog) { second = Entries(dialog, FaceList); });
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        EXPECT_LT(QString::fromStdU16String(first[i - 1])
+                      .compare(QString::fromStdU16String(first[i]), Qt::CaseInsensitive),
+                  0)
+            << "sorted, and no face twice";
+    }
+}
+
+TEST_F(FontDialog, TheStoredFaceIsSelectedByItsBeginningWithoutCase) {
+    const std::u16string face = FirstFace();
+    ASSERT_FALSE(face.empty());
+    std::u16string shouted;
+    for (char16_t c : face) {
+        shouted += (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;
+    }
+    const struct {
+        std::u16string stored;
+        bool selected;
+    } cases[] = {{shouted.substr(0, 3), true}, {u"No Such Face At All", false}, {u"", false}};
+    for (const auto& c : cases) {
+        FontChoice choice{};
+        std::copy(c.stored.begin(), c.stored.end(), choice.FontName);
+        Run(&choice, [&](HWND dialog) {
+            EXPECT_EQ(Selected(dialog, FaceList) != LB_ERR, c.selected)
+                << QString::fromStdU16String(c.stored).toStdString();
+            SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+    }
+}
+
+TEST_F(FontDialog, CancelKeepsTheChoiceButTheAsciiBaseBecomes97) {
+    FontChoice choice{u"Serif", 14, 0};
+    EXPECT_EQ(Run(&choice,
+                  [](HWND dialog) {
+                      EXPECT_EQ(PreviewText(dialog), u"abcdefghijklmnopqrstuvwxyz");
+                      Choose(dialog, FaceList, 0);
+                      Choose(dialog, SizeList, 13);
+                      SendMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 1);
+                  }),
+              FontDialogCancel);
+    EXPECT_EQ(std::u16string(choice.FontName), u"Serif");
+    EXPECT_EQ(choice.FontSize, 14);
+    EXPECT_EQ(choice.FontAsciiBase, 97);
+}
+
+TEST_F(FontDialog, OkWithOnlyAFaceChangesTheFace) {
+    FontChoice choice{u"", 14, 65};
+    EXPECT_EQ(Run(&choice,
+                  [](HWND dialog) {
+                      EXPECT_EQ(PreviewText(dialog), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+                      SendDlgItemMessageW(dialog, SizeList, LB_SETCURSEL, static_cast<WPARAM>(-1),
+                                          0);
+                      Choose(dialog, FaceList, 0);
+                      SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+              FontDialogOk);
+    EXPECT_EQ(std::u16string(choice.FontName), FirstFace());
+    EXPECT_EQ(choice.FontSize, 14);
+}
+
+TEST_F(FontDialog, OkTakesBothListsAndThePreviewFollowsThemKeepingTypedText) {
+    FontChoice choice{u"", 0, 97};
+    Run(&choice, [](HWND dialog) {
+        auto* preview = qobject_cast<QPlainTextEdit*>(WidgetForWindow(GetDlgItem(dialog, Preview)));
+        ASSERT_NE(preview, nullptr);
+        preview->setPlainText(QStringLiteral("typed"));
+        Choose(dialog, SizeList, 8); // 24
+        EXPECT_EQ(preview->font().pixelSize(), 24) << "the size as pixels, not points";
+        EXPECT_EQ(preview->toPlainText(), QStringLiteral("typed"));
+        Choose(dialog, FaceList, 0);
+        // The OK button, as the reader clicks it.
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, 0),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+    });
+    EXPECT_EQ(std::u16string(choice.FontName), FirstFace());
+    EXPECT_EQ(choice.FontSize, 24);
+}
+
+TEST_F(FontDialog, WithoutMemoryForFaceNodesTheListIsEmptyAndTheDialogStillWorks) {
+    FontChoice choice{u"Serif", 12, 97};
+    FailAllocationsAfter(0);
+    EXPECT_EQ(Run(&choice,
+                  [](HWND dialog) {
+                      EXPECT_TRUE(Entries(dialog, FaceList).empty());
+                      EXPECT_EQ(Entries(dialog, SizeList).size(), 14u);
+                      SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+              FontDialogOk);
+    EXPECT_EQ(std::u16string(choice.FontName), u"Serif");
+    EXPECT_EQ(choice.FontSize, 12);
+}
+
+} // namespace
