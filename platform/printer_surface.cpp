@@ -4,6 +4,7 @@
 #include "platform/surface_backend.h"
 #include "platform/surface_internal.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -55,13 +56,23 @@ struct QtPrinterDocument : SurfaceDocument {
         ++pagesEnded;
         return 1;
     }
-    // Ending in the middle of a page ends that page too.
+    // Ending in the middle of a page ends that page too. A document none of whose pages was
+    // ended printed nothing: it is given up, and a PDF file of it removed, so that it leaves
+    // no blank sheet.
     int End() override {
         if (!painter.isActive()) {
             return 0;
         }
         inPage = false;
-        return painter.end() ? 1 : 0;
+        if (pagesEnded > 0) {
+            return painter.end() ? 1 : 0;
+        }
+        printer.abort();
+        painter.end();
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            QFile::remove(printer.outputFileName());
+        }
+        return 1;
     }
 
     QPrinter printer{QPrinter::HighResolution};
