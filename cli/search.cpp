@@ -1,0 +1,78 @@
+// lumera-cli search: every match of a text in all the articles, in the order Search Again visits
+// them from a freshly shown article 1, one line each: article, offset, and the paragraph's text
+// around the match.
+#include "view/search.h"
+#include "archive/archive.h"
+#include "archive/markup.h"
+#include "cli/command.h"
+#include "cli/latin1_text.h"
+#include "platform/allocation.h"
+#include "shell/app_settings.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* Usage = "TEXT [--match-case]";
+constexpr int ArticleCount = 60;
+constexpr int ContextCharacters = 30; // shown on each side of the match
+
+// The text as the Search dialog stores what is typed: each UTF-16 unit cut to its low byte.
+bool StoreSearchText(const char* utf8) {
+    const QString text = QString::fromUtf8(utf8);
+    if (text.isEmpty() || text.size() > SearchTextLimit) {
+        return false;
+    }
+    std::memset(AppSettings.SearchString, 0, sizeof AppSettings.SearchString);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        AppSettings.SearchString[i] = static_cast<char>(text[i].unicode() & 0xFF);
+    }
+    return AppSettings.SearchString[0] != 0;
+}
+
+void PrintMatch(int number, const ArticleText* article, WORD offset) {
+    const std::size_t length = std::strlen(AppSettings.SearchString);
+    for (const ParagraphRecord& record : ArticleRecords(article)) {
+        const std::size_t start = record.offset + 2u;
+        if (offset < start || offset >= start + record.length) {
+            continue;
+        }
+        const std::size_t at = offset - start;
+        const std::size_t from = at > ContextCharacters ? at - ContextCharacters : 0;
+        const std::size_t to =
+            std::min<std::size_t>(record.length, at + length + ContextCharacters);
+        const std::string context = Latin1ToUtf8(record.text + from, to - from);
+        std::printf("%d\t%u\t%s\n", number, static_cast<unsigned>(offset), context.c_str());
+        return;
+    }
+}
+
+int RunSearch(int argc, char** argv) {
+    const bool matchCase = argc == 3 && std::strcmp(argv[2], "--match-case") == 0;
+    if ((argc != 2 && !matchCase) || !StoreSearchText(argv[1])) {
+        std::fprintf(stderr, "usage: lumera-cli search %s (1 to %d characters)\n", Usage,
+                     SearchTextLimit);
+        return 1;
+    }
+    AppSettings.Flags = matchCase ? DWORD{MatchCase} : DWORD{0};
+    for (int number = 1; number <= ArticleCount; ++number) {
+        ArticleText* article = LoadArticle(number);
+        if (!article) {
+            continue;
+        }
+        for (WORD hit = FindInArticle(article, 1); hit != 0;
+             hit = FindInArticle(article, hit + 1)) {
+            PrintMatch(number, article, hit);
+        }
+        FreeMemory(article);
+    }
+    return 0;
+}
+
+const CliCommandRegistration registration({"search", Usage, RunSearch});
+
+} // namespace
