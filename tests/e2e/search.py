@@ -1,0 +1,96 @@
+"""Alt+F3 opens the Search box; a word found in one other article only, typed and entered, moves
+the reader there with the match drawn blue on yellow and the framed banner at the bottom; the
+article is pinned and the search text stored after Ctrl+Q."""
+
+import subprocess
+import sys
+import time
+
+from lumera_e2e import Settings, fail, screen_pixels, screenshot, start_reader, xdotool
+
+CLI = sys.argv[2]
+YELLOW = (0xFF, 0xFF, 0x00)
+RED = (0xFF, 0x00, 0x00)
+BLUE = (0x00, 0x00, 0xFF)
+START = 1  # the article shown at the start, pinned
+CANDIDATES = ["seedtime", "lifeblood", "confounds", "surprisingly", "peopled", "replaced"]
+
+SETTINGS = """Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\\Software\\Brannick\\Lumera]
+"Flags"=dword:d1140044
+"Lesson"=dword:%08x
+""" % START
+
+
+def word_in_one_other_article():
+    """A word with exactly one match in all the articles, not in the first one; and its article."""
+    for word in CANDIDATES:
+        lines = subprocess.run([CLI, "search", word], capture_output=True, text=True).stdout
+        lines = lines.splitlines()
+        if len(lines) == 1 and int(lines[0].split("\t")[0]) != START:
+            return word, int(lines[0].split("\t")[0])
+    fail("no word of the list is found in exactly one other article")
+
+
+def search_box(reader):
+    for window in xdotool("search", "--onlyvisible", "--name", "^Lumera$").split():
+        if window != reader.window:
+            return window
+    return None
+
+
+def wait_for(condition, what):
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        if condition():
+            return
+        time.sleep(0.1)
+    fail(what)
+
+
+def count(picture, colour, top=0):
+    return sum(
+        1
+        for y in range(top, picture.height, 2)
+        for x in range(0, picture.width, 2)
+        if picture.pixel(x, y) == colour
+    )
+
+
+word, article = word_in_one_other_article()
+with Settings() as settings:
+    settings.write(SETTINGS)
+    reader = start_reader(settings)
+    if count(screen_pixels(), YELLOW):
+        fail("something is highlighted before any search")
+
+    reader.keys("alt+F3")
+    wait_for(lambda: search_box(reader), "Alt+F3 opened no Search box")
+    box = search_box(reader)
+    xdotool("windowfocus", "--sync", box)
+    xdotool("type", "--delay", "20", word)
+    xdotool("key", "Return")
+    wait_for(lambda: not search_box(reader), "the Search box stayed open after a match")
+    time.sleep(0.5)
+
+    picture = screen_pixels()
+    screenshot("search")
+    x, y, width, height = reader.geometry()
+    if count(picture, YELLOW) < 20:
+        fail("no match highlighted on yellow")
+    if count(picture, RED, top=y + height // 2) < 20:
+        fail("no banner with its red frame in the lower half of the window")
+    if count(picture, BLUE) < 5:
+        fail("no blue text of the match or the banner's blue frame")
+
+    reader.quit()
+    values = settings.values()
+    if values.get("Lesson") != article:
+        fail("the reader is on article %s, the word is in %d" % (values.get("Lesson"), article))
+    if not values.get("Flags", 0) & 0x4:
+        fail("the article the search moved to is not pinned")
+    stored = settings.text()
+    if '"SearchString"' not in stored:
+        fail("the search text was not stored")
+print("ok")
