@@ -10,6 +10,16 @@ namespace {
 
 constexpr std::size_t FontNameCapacity = sizeof(FontChoice::FontName) / sizeof(WCHAR);
 
+// Far above any size the font dialog offers. A hand-edited value beyond it (or below 1) would ask
+// for fonts of absurd size, or overflow the style arithmetic, so it counts as "not chosen"; the
+// stored value itself is left as it was, since an unchosen size is not written back.
+constexpr LONG LargestFontSize = 400;
+
+LONG LoadFontSize() {
+    const LONG size = ReadSettingNumber(u"FontSize", 0);
+    return size >= 1 && size <= LargestFontSize ? size : 0;
+}
+
 void LoadFontName() {
     WCHAR* name = ReadSettingText(u"FontName");
     if (name && name[0] != 0) {
@@ -28,7 +38,7 @@ void LoadFontName() {
 void LoadSettings() {
     LoadFontName();
     ReadSettingByteText(u"SearchString", AppSettings.SearchString, sizeof AppSettings.SearchString);
-    AppSettings.Font.FontSize = ReadSettingNumber(u"FontSize", 0);
+    AppSettings.Font.FontSize = LoadFontSize();
     AppSettings.Font.FontAsciiBase = ReadSettingNumber(u"FontAsciiBase", 97);
     AppSettings.LastPosition = static_cast<WORD>(ReadSettingNumber(u"LastPosition", 0));
     AppSettings.Flags =

@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -75,6 +76,17 @@ TEST_F(Settings, StoredValuesAreCutToTheirFields) {
     SaveSettings();
     EXPECT_TRUE(ReadSettingsFile().contains("\"FontName\"=\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcde\""));
     EXPECT_TRUE(ReadSettingsFile().contains("\"Flags\"=dword:00000040"));
+}
+
+TEST_F(Settings, AFontSizeNoDialogOffersIsNotChosenAndStaysStored) {
+    for (const char* stored : {"dword:000f4240", "dword:ffffffff", "\"2147483647\""}) {
+        SCOPED_TRACE(stored);
+        Store((std::string("\"FontSize\"=") + stored + "\n").c_str());
+        LoadSettings();
+        EXPECT_EQ(AppSettings.Font.FontSize, 0);
+        SaveSettings();
+        EXPECT_TRUE(ReadSettingsFile().contains((std::string("\"FontSize\"=") + stored).c_str()));
+    }
 }
 
 TEST_F(Settings, ShutdownWritesOnlyWhatItsConditionsAllow) {
