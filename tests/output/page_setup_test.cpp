@@ -2,6 +2,10 @@
 #include "shell/settings_store.h"
 #include "tests/output/print_fixture.h"
 
+#include <QDir>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+
 #include <cstring>
 
 namespace {
@@ -147,6 +151,37 @@ TEST(PrinterSettingsBlock, OnlyASoundRecordOfThisVersionIsRead) {
         c.damage(&damaged);
         EXPECT_FALSE(ReadPrinterSettingsBlock(&damaged, sizeof damaged, &read)) << c.name;
     }
+}
+
+// Without a printer the page setup offers a PDF file in a folder that exists, so that accepting
+// what it offers prints.
+TEST_F(PrintTest, OfferedPdfFileIsInTheDocumentsFolderOrElseTheHomeFolder) {
+    if (!QPrinterInfo::defaultPrinterName().isEmpty()) {
+        GTEST_SKIP() << "this machine has a printer, which is offered instead";
+    }
+    // What a first page setup offers: the settings chosen earlier in the run name a printer that
+    // is gone, and nothing is stored.
+    auto firstOffer = [this] {
+        answer = [](DEVMODEW* settings, RECT*) {
+            std::memcpy(settings->dmDeviceName, u"Gone", sizeof(u"Gone"));
+            return TRUE;
+        };
+        Print({{0x81, 0, "Text"}});
+        RemoveStoredSettings();
+        answer = [](DEVMODEW*, RECT*) { return TRUE; };
+        Print({{0x81, 0, "Text"}});
+        return QString::fromUtf16(offeredSettings.back().dmOutputFile).toStdString();
+    };
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const std::string withoutDocuments = firstOffer();
+    QDir(home.path()).mkdir(QStringLiteral("Documents"));
+    const std::string withDocuments = firstOffer();
+    qputenv("HOME", savedHome);
+
+    EXPECT_EQ(withoutDocuments, home.filePath("Lumera.pdf").toStdString());
+    EXPECT_EQ(withDocuments, home.filePath("Documents/Lumera.pdf").toStdString());
 }
 
 } // namespace
