@@ -13,6 +13,7 @@ from lumera_e2e import (
     wait_for,
     window_named,
     window_pixels,
+    xdotool,
 )
 
 

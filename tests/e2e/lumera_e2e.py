@@ -198,8 +198,52 @@ class ScreenPixels:
         return (columns[0][0] + columns[-1][0]) // 2, (min(ys) + max(ys)) // 2, columns[-1][0]
 
 
-def screen_pixels():
-    xwd = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+def window_named(title):
+    """The visible window with exactly that title, or None."""
+    found = xdotool("search", "--onlyvisible", "--name", "^%s$" % title).split()
+    return found[0] if found else None
+
+
+def wait_for(condition, what, timeout=10):
+    """Waits until condition() is true; fails with `what` when it is not within the timeout."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if condition():
+            return
+        time.sleep(0.1)
+    fail(what)
+
+
+def client_origin(window):
+    """x and y of the window's top left corner on the screen."""
+    output = xdotool("getwindowgeometry", "--shell", window)
+    fields = dict(line.split("=", 1) for line in output.splitlines() if "=" in line)
+    return int(fields["X"]), int(fields["Y"])
+
+
+def window_pixels(window):
+    """The window's own picture, read from the window itself (a capture of the root window under
+    Xvfb can miss a dialog that is on top)."""
+    xwd = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True, check=True).stdout
+    return _pixels_of(xwd)
+
+
+def marker_tops(picture, x, black=(0, 0, 0), size=9):
+    """Tops of the runs of exactly `size` black pixels in column x: in the index list, the left
+    edges of the markers (a book's box, an entry's page), which are 9 pixels square."""
+    tops = []
+    y = 0
+    while y < picture.height:
+        run = 0
+        while y + run < picture.height and picture.pixel(x, y + run) == black:
+            run += 1
+        if run == size:
+            tops.append(y)
+        y += max(run, 1)
+    return tops
+
+
+def _pixels_of(xwd):
     size = subprocess.run(
         ["convert", "xwd:-", "-format", "%w %h", "info:"], input=xwd, capture_output=True
     ).stdout.split()
@@ -207,6 +251,11 @@ def screen_pixels():
         ["convert", "xwd:-", "-depth", "8", "rgb:-"], input=xwd, capture_output=True, check=True
     ).stdout
     return ScreenPixels(int(size[0]), int(size[1]), rgb)
+
+
+def screen_pixels():
+    xwd = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+    return _pixels_of(xwd)
 
 
 def screenshot(name):
