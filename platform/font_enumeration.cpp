@@ -2,11 +2,19 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace {
+
+// Qt names a family that several foundries supply once per foundry, as "Name [Foundry]"; the
+// typeface is the name alone.
+QString TypefaceOf(const QString& family) {
+    const qsizetype bracket = family.lastIndexOf(QStringLiteral(" ["));
+    return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
 
 LOGFONTW DescriptionOf(const QString& family, int pixelSize) {
     LOGFONTW font{};
@@ -39,12 +47,15 @@ int EnumFontsW(HDC, const WCHAR* faceName, FONTENUMPROCW procedure, LPARAM data)
     constexpr int ReportedPixelSize = 16;
     const QString wanted = faceName ? QString::fromUtf16(faceName) : QString();
     int result = 1;
+    QSet<QString> reported;
     for (const QString& family : QFontDatabase::families()) {
-        if (QFontDatabase::isPrivateFamily(family) ||
-            (faceName && family.compare(wanted, Qt::CaseInsensitive) != 0)) {
+        const QString typeface = TypefaceOf(family);
+        if (QFontDatabase::isPrivateFamily(family) || reported.contains(typeface.toLower()) ||
+            (faceName && typeface.compare(wanted, Qt::CaseInsensitive) != 0)) {
             continue;
         }
-        const LOGFONTW font = DescriptionOf(family, ReportedPixelSize);
+        reported.insert(typeface.toLower());
+        const LOGFONTW font = DescriptionOf(typeface, ReportedPixelSize);
         const TEXTMETRICW metrics = MetricsOf(family, ReportedPixelSize);
         const DWORD kind = QFontDatabase::isSmoothlyScalable(family) ? TRUETYPE_FONTTYPE : 0;
         result = procedure(&font, &metrics, kind, data);

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -80,10 +79,16 @@ class FontDialog : public testing::Test {
     int fontsBefore = 0;
 };
 
+// The face list's first entry, read from a dialog opened for it.
 std::u16string FirstFace() {
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
-    return families.isEmpty() ? std::u16string() : families.front().left(31).toStdU16String();
+    std::u16string first;
+    FontChoice choice{u"", 0, 97};
+    whileOpen = [&](HWND dialog) {
+        std::vector<std::u16string> faces = Entries(dialog, FaceList);
+        first = faces.empty() ? std::u16string() : faces.front();
+    };
+    ChooseDisplayFont(nullptr, nullptr, &choice);
+    return first;
 }
 
 TEST_F(FontDialog, TheFourteenSizesInTheirOwnOrderAndTheStoredOneSelected) {
@@ -116,6 +121,7 @@ TEST_F(FontDialog, EveryFaceOnceSortedAndOnEveryOpening) {
                       .compare(QString::fromStdU16String(first[i]), Qt::CaseInsensitive),
                   0)
             << "sorted, and no face twice";
+        EXPECT_FALSE(first[i].ends_with(u"]")) << "a typeface, not one foundry's copy of it";
     }
 }
 
@@ -157,6 +163,7 @@ TEST_F(FontDialog, CancelKeepsTheChoiceButTheAsciiBaseBecomes97) {
 }
 
 TEST_F(FontDialog, OkWithOnlyAFaceChangesTheFace) {
+    const std::u16string first = FirstFace();
     FontChoice choice{u"", 14, 65};
     EXPECT_EQ(Run(&choice,
                   [](HWND dialog) {
@@ -167,11 +174,12 @@ TEST_F(FontDialog, OkWithOnlyAFaceChangesTheFace) {
                       SendMessageW(dialog, WM_COMMAND, IDOK, 0);
                   }),
               FontDialogOk);
-    EXPECT_EQ(std::u16string(choice.FontName), FirstFace());
+    EXPECT_EQ(std::u16string(choice.FontName), first);
     EXPECT_EQ(choice.FontSize, 14);
 }
 
 TEST_F(FontDialog, OkTakesBothListsAndThePreviewFollowsThemKeepingTypedText) {
+    const std::u16string first = FirstFace();
     FontChoice choice{u"", 0, 97};
     Run(&choice, [](HWND dialog) {
         auto* preview = qobject_cast<QPlainTextEdit*>(WidgetForWindow(GetDlgItem(dialog, Preview)));
@@ -185,7 +193,7 @@ TEST_F(FontDialog, OkTakesBothListsAndThePreviewFollowsThemKeepingTypedText) {
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, 0),
                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
     });
-    EXPECT_EQ(std::u16string(choice.FontName), FirstFace());
+    EXPECT_EQ(std::u16string(choice.FontName), first);
     EXPECT_EQ(choice.FontSize, 24);
 }
 

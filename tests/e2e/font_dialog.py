@@ -1,0 +1,52 @@
+"""Ctrl+F opens "Choose Font" with the keyboard in the face list: Down picks a face, Enter is OK,
+and the face is the one stored after Ctrl+Q; Escape in a second opening changes nothing."""
+
+import time
+
+from lumera_e2e import Settings, fail, screenshot, start_reader, xdotool
+
+
+def font_dialog():
+    found = xdotool("search", "--onlyvisible", "--name", "^Choose Font$").split()
+    return found[0] if found else None
+
+
+def wait_for(condition, what):
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        if condition():
+            return
+        time.sleep(0.1)
+    fail(what)
+
+
+def choose(keys):
+    wait_for(font_dialog, "Ctrl+F opened no Choose Font")
+    xdotool("windowfocus", "--sync", font_dialog())
+    for key in keys:
+        xdotool("key", key)
+        time.sleep(0.2)
+    wait_for(lambda: not font_dialog(), "Choose Font stayed open")
+
+
+with Settings() as settings:
+    reader = start_reader(settings)
+    reader.keys("ctrl+f")
+    wait_for(font_dialog, "Ctrl+F opened no Choose Font")
+    screenshot("font_dialog")
+    choose(["Down", "Down", "Return"])
+    reader.quit()
+    stored = settings.text()
+    if '"FontName"="' not in stored:
+        fail("no face stored after OK")
+    if '"FontSize"' in stored:
+        fail("a size was stored though none was chosen")
+    face = [line for line in stored.splitlines() if line.startswith('"FontName"=')]
+
+    reader = start_reader(settings)
+    reader.keys("ctrl+f")
+    choose(["Down", "Escape"])
+    reader.quit()
+    if [line for line in settings.text().splitlines() if line.startswith('"FontName"=')] != face:
+        fail("Escape changed the face")
+print("ok")
