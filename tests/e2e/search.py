@@ -84,6 +84,18 @@ with Settings() as settings:
     if count(picture, BLUE) < 5:
         fail("no blue text of the match or the banner's blue frame")
 
+    # Search Again from its keys and from Enter: scrolling repaints the view without the banner,
+    # and each shows the only match again, banner and all, with no box.
+    for key in ("F3", "ctrl+a", "Return"):
+        reader.keys("Down")
+        if count(screen_pixels(), RED, top=y + height // 2) >= 20:
+            fail("the banner outlived a repaint")
+        reader.keys(key)
+        if search_box(reader):
+            fail("%s showed a box: the only match was not found again" % key)
+        if count(screen_pixels(), RED, top=y + height // 2) < 20:
+            fail("%s did not show the match again" % key)
+
     reader.quit()
     values = settings.values()
     if values.get("Lesson") != article:
