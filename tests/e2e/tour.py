@@ -1,8 +1,9 @@
 """The tour a new user takes, on the real reader with real keys and clicks:
 
   first start on this week's article; next and previous; a bookmark, and the index dialog that
-  goes back to it; copy and append; printing to a PDF file; quit. A second start reopens where
-  the reader left off, and a second instance hands over to the running one, which turns to this
+  goes back to it; a search that moves to another article; a larger font; copy and append;
+  printing to a PDF file; the about box; quit. A second start reopens where the reader left off,
+  in the same font, and a second instance hands over to the running one, which turns to this
   week's article.
 
 Run as `python3 tour.py <lumera> <lumera-cli>`; each step's screen goes to LUMERA_E2E_SHOTS.
@@ -29,6 +30,9 @@ from lumera_e2e import (
 
 CLI = sys.argv[2]
 PINNED = 0x4
+# Words that each occur in one article only; the search takes one that is not this week's.
+RARE_WORDS = ["seedtime", "lifeblood", "confounds", "surprisingly", "peopled", "replaced"]
+LARGER_SIZE = 16  # one of the font dialog's sizes, chosen by typing it in the list
 
 
 def cli(*arguments):
@@ -38,6 +42,23 @@ def cli(*arguments):
 def this_weeks_article():
     """The article of the coming Saturday, as lumera-cli works it out with the same rules."""
     return int(cli("week").decode().split("\t")[2])
+
+
+def word_elsewhere(week):
+    """A word found in exactly one article, not this week's, and the number of that article."""
+    for word in RARE_WORDS:
+        found = cli("search", word).decode().splitlines()
+        if len(found) == 1 and int(found[0].split("\t")[0]) != week:
+            return word, int(found[0].split("\t")[0])
+    fail("none of the rare words is found in exactly one other article")
+
+
+def other_window_titled_lumera(reader):
+    """The search box or the about box, both titled Lumera like the main window."""
+    for window in xdotool("search", "--onlyvisible", "--name", "^Lumera$").split():
+        if window != reader.window:
+            return window
+    return None
 
 
 def article_picture(reader):
@@ -72,6 +93,7 @@ with Settings() as settings:
     # The page setup offers a PDF file in the home folder when there is no printer.
     os.environ["HOME"] = settings.folder
     week = this_weeks_article()
+    word, found_in = word_elsewhere(week)
 
     # First start: this week's article.
     reader = start_reader(settings)
@@ -110,21 +132,49 @@ with Settings() as settings:
     if article_picture(reader) != this_week:
         fail("the bookmark did not lead back to this week's article")
 
+    # A search for a word of another article moves there.
+    reader.keys("alt+F3")
+    wait_for(lambda: other_window_titled_lumera(reader), "Alt+F3 opened no Search box")
+    xdotool("windowfocus", "--sync", other_window_titled_lumera(reader))
+    xdotool("type", "--delay", "20", word)
+    step("06-search-typed")
+    xdotool("key", "Return")
+    wait_for(lambda: not other_window_titled_lumera(reader), "the Search box stayed open")
+    time.sleep(0.5)
+    step("07-search-found")
+    if article_picture(reader) == this_week:
+        fail("the search for %r did not move to another article" % word)
+
+    # A larger font, chosen from the keyboard: Tab to the sizes, type the size, Enter.
+    before = article_picture(reader)
+    reader.keys("ctrl+f")
+    wait_for(lambda: window_named("Choose Font"), "Ctrl+F opened no Choose Font dialog")
+    time.sleep(0.3)
+    xdotool("key", "Tab")  # from the faces to the sizes
+    xdotool("type", "--delay", "50", str(LARGER_SIZE))
+    step("08-font-dialog")
+    xdotool("key", "Return")
+    wait_for(lambda: not window_named("Choose Font"), "Enter left the Choose Font dialog open")
+    time.sleep(0.5)
+    step("09-larger-font")
+    if article_picture(reader) == before:
+        fail("the article looks the same in the larger font")
+
     # Copy, then Append: the clipboard holds the article's text, then twice over.
-    text = cli("text", str(week))
+    text = cli("text", str(found_in))
     reader.keys("ctrl+c")
     if clipboard() != text:
         fail("Ctrl+C did not put the article's text on the clipboard")
     reader.keys("ctrl+e")
     if clipboard() != text + text:
         fail("Ctrl+E did not append the article's text to the clipboard's")
-    step("06-copied-and-appended")
+    step("10-copied-and-appended")
 
     # Print into a PDF file: the page setup offers one, Enter accepts it.
     reader.keys("ctrl+p")
     wait_for(lambda: window_named("Page Setup"), "Ctrl+P opened no Page Setup dialog")
     time.sleep(0.5)
-    step("07-page-setup")
+    step("11-page-setup")
     xdotool("key", "--clearmodifiers", "Return")
     wait_for(lambda: not window_named("Page Setup"), "Enter left the Page Setup open")
     wait_for(lambda: printed_file(settings), "no PDF file was printed")
@@ -133,34 +183,50 @@ with Settings() as settings:
     first_line = text.decode("utf-8").split("\r\n")[0]
     if first_line.encode() not in printed:
         fail("the PDF does not carry the article's first line %r" % first_line)
-    step("08-printed")
+    step("12-printed")
 
-    # Page down, so that the next start has a reading position to restore, then quit.
-    reader.keys("Next")
+    # The about box, from F1; Escape closes it.
+    reader.keys("F1")
+    wait_for(lambda: other_window_titled_lumera(reader), "F1 showed no about box")
+    step("13-about-box")
+    xdotool("key", "Escape")
+    wait_for(lambda: not other_window_titled_lumera(reader), "Escape left the about box open")
+
+    # Away and back (which leaves no search match marked), a page down, so that the next start
+    # has a reading position to restore, and quit.
+    reader.keys("Right", "Left", "Next")
     left_at = article_picture(reader)
     reader.quit()
     stored = settings.values()
-    if stored.get("Lesson") != week or not stored["Flags"] & PINNED:
+    if stored.get("Lesson") != found_in or not stored["Flags"] & PINNED:
         fail("stored article %s, pinned %s" % (stored.get("Lesson"), stored["Flags"] & PINNED))
     if stored.get("Bookmarks") != bytes([week, 0, 0, 0]):
         fail("stored bookmarks %s" % stored.get("Bookmarks"))
+    if stored.get("FontSize") != LARGER_SIZE:
+        fail("stored font size %s" % stored.get("FontSize"))
+    if '"SearchString"' not in settings.text():
+        fail("the search text was not stored")
 
-    # A second start reopens the same article at the same place.
+    # A second start reopens the same article at the same place, in the same font.
     reader = start_reader(settings)
-    step("09-second-start")
+    step("14-second-start")
     if article_picture(reader) != left_at:
         fail("the second start did not reopen where the reader left off")
 
-    # A second instance hands over: it ends, and the running reader shows this week's article.
+    # A second instance hands over: it ends, and the running reader turns to this week's article
+    # (in the reader's larger font now), which it stores unpinned.
     reader.keys("ctrl+n")
+    elsewhere = article_picture(reader)
     second = subprocess.run([PROGRAM], env=settings.environment(), timeout=20)
     if second.returncode != 0:
         fail("the second instance ended with %d" % second.returncode)
     time.sleep(0.5)
-    step("10-handed-over")
-    if article_picture(reader) != this_week:
-        fail("the hand-over did not bring this week's article")
+    step("15-handed-over")
+    if article_picture(reader) == elsewhere:
+        fail("the hand-over left the article on screen")
     reader.quit()
-    if settings.values().get("Flags", 0) & PINNED:
-        fail("this week's article, after the hand-over, was stored pinned")
+    stored = settings.values()
+    if stored.get("Lesson") != week or stored.get("Flags", 0) & PINNED:
+        fail("after the hand-over the reader stored article %s, pinned %s"
+             % (stored.get("Lesson"), stored.get("Flags", 0) & PINNED))
 print("ok")
