@@ -2,6 +2,7 @@
 // header and footer, with the margins in thousandths of an inch.
 #include "archive/archive.h"
 #include "cli/article_number.h"
+#include "cli/article_options.h"
 #include "cli/command.h"
 #include "output/print_article.h"
 #include "platform/allocation.h"
@@ -44,44 +45,30 @@ bool ParseMargins(const char* text, RECT* margins) {
     return true;
 }
 
-bool ParseFace(const char* text, FontChoice* font) {
-    QString face = QString::fromUtf8(text);
-    if (face.size() > 31) {
-        return false;
+bool ParseOption(const char* option, const char* value, PrintRequest* request) {
+    if (std::strcmp(option, "-o") == 0) {
+        request->output = QString::fromLocal8Bit(value);
+        return true;
     }
-    std::memcpy(font->FontName, face.utf16(), static_cast<std::size_t>(face.size()) * 2);
-    font->FontName[face.size()] = 0;
-    return true;
+    if (std::strcmp(option, "--margins") == 0) {
+        return ParseMargins(value, &request->margins);
+    }
+    if (std::strcmp(option, "--font") == 0) {
+        return ParseFaceName(value, &request->view.Font);
+    }
+    if (std::strcmp(option, "--size") == 0) {
+        return ParseNumberInRange(value, 1, 400, &request->view.Font.FontSize);
+    }
+    return false;
 }
 
 bool ParseArguments(int argc, char** argv, PrintRequest* request) {
-    if (argc < 2 || !ParseArticleNumber(argv[1], &request->article)) {
-        return false;
-    }
     request->view.Font.FontAsciiBase = 97;
-    for (int i = 2; i < argc; i += 2) {
-        const char* option = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (!value) {
-            return false;
-        }
-        bool known = true;
-        if (std::strcmp(option, "-o") == 0) {
-            request->output = QString::fromLocal8Bit(value);
-        } else if (std::strcmp(option, "--margins") == 0) {
-            known = ParseMargins(value, &request->margins);
-        } else if (std::strcmp(option, "--font") == 0) {
-            known = ParseFace(value, &request->view.Font);
-        } else if (std::strcmp(option, "--size") == 0) {
-            known = ParseNumberInRange(value, 1, 400, &request->view.Font.FontSize);
-        } else {
-            known = false;
-        }
-        if (!known) {
-            return false;
-        }
-    }
-    return !request->output.isEmpty() && request->output.size() < 1024;
+    auto option = [request](const char* name, const char* value) {
+        return ParseOption(name, value, request);
+    };
+    return ParseArticleOptions(argc, argv, &request->article, option) &&
+           !request->output.isEmpty() && request->output.size() < 1024;
 }
 
 int RunPrint(int argc, char** argv) {

@@ -1,6 +1,8 @@
 // lumera-cli render: article N laid out and painted by the reader's own layout and rendering, on
 // a white image of the view's size, written as a PNG.
 #include "archive/archive.h"
+#include "cli/article_number.h"
+#include "cli/article_options.h"
 #include "cli/command.h"
 #include "platform/allocation.h"
 #include "platform/surface.h"
@@ -12,7 +14,6 @@
 #include <QString>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -30,57 +31,35 @@ struct RenderRequest {
     const char* output = nullptr;
 };
 
-bool ParseNumber(const char* text, int low, int high, int* number) {
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (end == text || *end != 0 || value < low || value > high) {
-        return false;
+bool ParseOption(const char* option, const char* value, RenderRequest* request) {
+    if (std::strcmp(option, "--width") == 0) {
+        return ParseNumberInRange(value, 1, LargestSide, &request->width);
     }
-    *number = static_cast<int>(value);
-    return true;
-}
-
-bool ParseFace(const char* text, FontChoice* font) {
-    QString face = QString::fromUtf8(text);
-    if (face.size() > 31) {
-        return false;
+    if (std::strcmp(option, "--height") == 0) {
+        return ParseNumberInRange(value, 1, LargestSide, &request->height);
     }
-    std::memcpy(font->FontName, face.utf16(), static_cast<std::size_t>(face.size()) * 2);
-    font->FontName[face.size()] = 0;
-    return true;
+    if (std::strcmp(option, "--scroll") == 0) {
+        return ParseNumberInRange(value, 0, 0xFFFF, &request->scroll);
+    }
+    if (std::strcmp(option, "--font") == 0) {
+        return ParseFaceName(value, &request->font);
+    }
+    if (std::strcmp(option, "--size") == 0) {
+        return ParseNumberInRange(value, 1, 400, &request->font.FontSize);
+    }
+    if (std::strcmp(option, "-o") == 0) {
+        request->output = value;
+        return true;
+    }
+    return false;
 }
 
 bool ParseArguments(int argc, char** argv, RenderRequest* request) {
-    if (argc < 2 || !ParseNumber(argv[1], 1, 60, &request->article)) {
-        return false;
-    }
-    for (int i = 2; i < argc; i += 2) {
-        const char* option = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (!value) {
-            return false;
-        }
-        bool known = true;
-        if (std::strcmp(option, "--width") == 0) {
-            known = ParseNumber(value, 1, LargestSide, &request->width);
-        } else if (std::strcmp(option, "--height") == 0) {
-            known = ParseNumber(value, 1, LargestSide, &request->height);
-        } else if (std::strcmp(option, "--scroll") == 0) {
-            known = ParseNumber(value, 0, 0xFFFF, &request->scroll);
-        } else if (std::strcmp(option, "--font") == 0) {
-            known = ParseFace(value, &request->font);
-        } else if (std::strcmp(option, "--size") == 0) {
-            known = ParseNumber(value, 1, 400, &request->font.FontSize);
-        } else if (std::strcmp(option, "-o") == 0) {
-            request->output = value;
-        } else {
-            known = false;
-        }
-        if (!known) {
-            return false;
-        }
-    }
-    return request->width > 0 && request->height > 0 && request->output;
+    auto option = [request](const char* name, const char* value) {
+        return ParseOption(name, value, request);
+    };
+    return ParseArticleOptions(argc, argv, &request->article, option) && request->width > 0 &&
+           request->height > 0 && request->output;
 }
 
 // Lays the article out in a view as large as the image and paints it from the requested row.
