@@ -2,7 +2,7 @@
 #include "platform/allocation.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
-#include "tests/output/article_records.h"
+#include "tests/support/article_records.h"
 #include "view/reader_view.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "archive/archive.h"
 #include "output/plain_text.h"
-#include "tests/output/article_records.h"
+#include "tests/support/article_records.h"
 
 #include <gtest/gtest.h>
 

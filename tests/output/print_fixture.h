@@ -8,7 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/test_surface.h"
-#include "tests/output/article_records.h"
+#include "tests/support/article_records.h"
 #include "tests/support/test_folders.h"
 #include "view/reader_view.h"
 

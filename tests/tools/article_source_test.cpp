@@ -1,4 +1,5 @@
 // The article source format: what each kind of line becomes, and what the packer refuses.
+#include "tests/support/article_records.h"
 #include "tools/article_source.h"
 
 #include <gtest/gtest.h>
@@ -9,25 +10,6 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-// Records written as style, layout and text, then the four zeros every article ends with.
-struct Record {
-    unsigned char style;
-    unsigned char layout;
-    std::string text;
-};
-
-Bytes Article(std::initializer_list<Record> records) {
-    Bytes bytes;
-    for (const Record& r : records) {
-        bytes.push_back(r.style);
-        bytes.push_back(r.layout);
-        bytes.insert(bytes.end(), r.text.begin(), r.text.end());
-        bytes.push_back(0);
-    }
-    bytes.insert(bytes.end(), 4, 0);
-    return bytes;
-}
 
 Bytes Compile(std::string_view source) {
     Bytes bytes;
@@ -48,17 +30,17 @@ TEST(ArticleSource, EveryMarkerBecomesItsRecord) {
                       "{09 00} Chazak, chazak\n"
                       "{02 00} A closing note\n"
                       "{C7 C5}\n"),
-              Article({{0xCC, 0x00, "Beraishis - Genesis"},
-                       {0xC1, 0x00, "Noach"},
-                       {0x81, 0x00, "Body text."},
-                       {0xC7, 0xC5, ""},
-                       {0x81, 0x00, ""},
-                       {0x81, 0x40, "1. Belief in G-d - Do not worship idols"},
-                       {0x81, 0x40, "12. Twelfth"},
-                       {0x89, 0x00, "Chazak"},
-                       {0x09, 0x00, "Chazak, chazak"},
-                       {0x02, 0x00, "A closing note"},
-                       {0xC7, 0xC5, ""}}));
+              ArticleBytes({{0xCC, 0x00, "Beraishis - Genesis"},
+                            {0xC1, 0x00, "Noach"},
+                            {0x81, 0x00, "Body text."},
+                            {0xC7, 0xC5, ""},
+                            {0x81, 0x00, ""},
+                            {0x81, 0x40, "1. Belief in G-d - Do not worship idols"},
+                            {0x81, 0x40, "12. Twelfth"},
+                            {0x89, 0x00, "Chazak"},
+                            {0x09, 0x00, "Chazak, chazak"},
+                            {0x02, 0x00, "A closing note"},
+                            {0xC7, 0xC5, ""}}));
 }
 
 TEST(ArticleSource, ParagraphsJoinLinesUntilABlankLineOrAMarker) {
@@ -78,28 +60,28 @@ TEST(ArticleSource, ParagraphsJoinLinesUntilABlankLineOrAMarker) {
                       "words\n"
                       "{81 00}\n"
                       "filled later"),
-              Article({{0xCC, 0x00, "Heading continued"},
-                       {0x81, 0x00, "one two"},
-                       {0x81, 0x00, "three"},
-                       {0x81, 0x40, "1. item goes on"},
-                       {0x89, 0x00, "closing words"},
-                       {0x81, 0x00, "filled later"}}));
+              ArticleBytes({{0xCC, 0x00, "Heading continued"},
+                            {0x81, 0x00, "one two"},
+                            {0x81, 0x00, "three"},
+                            {0x81, 0x40, "1. item goes on"},
+                            {0x89, 0x00, "closing words"},
+                            {0x81, 0x00, "filled later"}}));
 }
 
 TEST(ArticleSource, MarkersMustMatchExactly) {
     EXPECT_EQ(Compile("= H\n\n1.5 million\n\n*emphasis*\n\n1999. The year\n"),
-              Article({{0xCC, 0x00, "H"},
-                       {0x81, 0x00, "1.5 million"},
-                       {0x81, 0x00, "*emphasis*"},
-                       {0x81, 0x40, "1999. The year"}}));
+              ArticleBytes({{0xCC, 0x00, "H"},
+                            {0x81, 0x00, "1.5 million"},
+                            {0x81, 0x00, "*emphasis*"},
+                            {0x81, 0x40, "1999. The year"}}));
 }
 
 TEST(ArticleSource, ARuleEndsTheParagraphBeforeIt) {
-    EXPECT_EQ(Compile("= H\n\ntext\n---\nmore\n"), Article({{0xCC, 0x00, "H"},
-                                                            {0x81, 0x00, "text"},
-                                                            {0xC7, 0xC5, ""},
-                                                            {0x81, 0x00, ""},
-                                                            {0x81, 0x00, "more"}}));
+    EXPECT_EQ(Compile("= H\n\ntext\n---\nmore\n"), ArticleBytes({{0xCC, 0x00, "H"},
+                                                                 {0x81, 0x00, "text"},
+                                                                 {0xC7, 0xC5, ""},
+                                                                 {0x81, 0x00, ""},
+                                                                 {0x81, 0x00, "more"}}));
 }
 
 struct Refusal {

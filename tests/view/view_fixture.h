@@ -1,11 +1,12 @@
-// A view on the deterministic test surface (see platform/test_surface.h for its metrics), and
-// articles built from records. With FontSize 12 a normal row is 20 units high and every character
-// 8 wide (9 in bold); the maximum character width is 16.
+// A view on the deterministic test surface (see platform/test_surface.h for its metrics), laying
+// out articles built from records. With FontSize 12 a normal row is 20 units high and every
+// character 8 wide (9 in bold); the maximum character width is 16.
 #pragma once
 
 #include "platform/allocation.h"
 #include "platform/surface.h"
 #include "platform/test_surface.h"
+#include "tests/support/article_records.h"
 #include "view/reader_view.h"
 
 #include <gmock/gmock.h>
@@ -13,28 +14,6 @@
 
 #include <string>
 #include <vector>
-
-struct Record {
-    BYTE style;
-    BYTE layout;
-    std::string text;
-};
-
-// An ArticleText as the archive hands it over: the records, the closing 0 and spare zeros, in a
-// buffer from the plain allocator that the view may take over.
-inline ArticleText* MakeArticle(const std::vector<Record>& records) {
-    std::vector<BYTE> bytes;
-    for (const Record& record : records) {
-        bytes.push_back(record.style);
-        bytes.push_back(record.layout);
-        bytes.insert(bytes.end(), record.text.begin(), record.text.end());
-        bytes.push_back(0);
-    }
-    bytes.insert(bytes.end(), 5, 0);
-    auto* text = static_cast<ArticleText*>(AllocMemory(bytes.size()));
-    std::copy(bytes.begin(), bytes.end(), text);
-    return text;
-}
 
 // The characters a row draws after its label, if any.
 inline std::string RowText(const ReaderView& view, const LineEntry& entry) {

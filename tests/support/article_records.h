@@ -1,4 +1,5 @@
-// Articles built from records, in buffers from the plain allocator as the archive hands them out.
+// Articles built from records: as bytes, and in buffers from the plain allocator as the archive
+// hands them out.
 #pragma once
 
 #include "archive/markup.h"
@@ -14,7 +15,9 @@ struct Record {
     std::string text;
 };
 
-inline ArticleText* MakeArticle(const std::vector<Record>& records) {
+// The records written one after another, then the end record and the three zeros the packer puts
+// after every article.
+inline std::vector<BYTE> ArticleBytes(const std::vector<Record>& records) {
     std::vector<BYTE> bytes;
     for (const Record& record : records) {
         bytes.push_back(record.style);
@@ -23,6 +26,12 @@ inline ArticleText* MakeArticle(const std::vector<Record>& records) {
         bytes.push_back(0);
     }
     bytes.insert(bytes.end(), 4, 0);
+    return bytes;
+}
+
+// The article in a buffer that the code under test may take over and free.
+inline ArticleText* MakeArticle(const std::vector<Record>& records) {
+    const std::vector<BYTE> bytes = ArticleBytes(records);
     auto* text = static_cast<ArticleText*>(AllocMemory(bytes.size()));
     std::copy(bytes.begin(), bytes.end(), text);
     return text;
