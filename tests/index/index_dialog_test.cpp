@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "platform/window_lookup.h"
 #include "shell/app_settings.h"
+#include "tests/support/row_height.h"
 
 #include <gtest/gtest.h>
 
@@ -29,23 +30,7 @@ LRESULT PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The row height of the books' headers with the default font size (a 20-pixel bold cell), or of
-// the entries (the default font).
-int RowHeight(HWND dialog, LONG cell, LONG weight) {
-    HDC surface = GetDC(dialog);
-    LOGFONTW description{};
-    description.lfHeight = cell;
-    description.lfWeight = weight;
-    HFONT font = CreateFontIndirectW(&description);
-    HGDIOBJ before = SelectObject(surface, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(surface, &metrics);
-    SelectObject(surface, before);
-    DeleteObject(font);
-    ReleaseDC(dialog, surface);
-    return metrics.tmHeight;
-}
-
+// The books' headers are a 20-pixel bold cell.
 int HeaderRowHeight(HWND dialog) {
     return RowHeight(dialog, 20, FW_BOLD);
 }

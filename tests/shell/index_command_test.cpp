@@ -3,6 +3,7 @@
 #include "platform/dialog.h"
 #include "platform/virtual_keys.h"
 #include "shell/commands.h"
+#include "tests/support/row_height.h"
 
 #include <functional>
 
@@ -11,22 +12,6 @@ namespace {
 using IndexCommand = MainWindowTest;
 
 std::function<void(HWND)> whileOpen;
-
-// The height of a row of the list in the dialog's default font, bold and large for the books.
-int RowHeight(HWND dialog, LONG cell, LONG weight) {
-    HDC surface = GetDC(dialog);
-    LOGFONTW description{};
-    description.lfHeight = cell;
-    description.lfWeight = weight;
-    HFONT font = CreateFontIndirectW(&description);
-    HGDIOBJ before = SelectObject(surface, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(surface, &metrics);
-    SelectObject(surface, before);
-    DeleteObject(font);
-    ReleaseDC(dialog, surface);
-    return metrics.tmHeight;
-}
 
 void ClickSecondRevealedEntry(HWND dialog) {
     const int y = RowHeight(dialog, 20, FW_BOLD) + RowHeight(dialog, 0, FW_NORMAL) + 3;
