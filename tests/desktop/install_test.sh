@@ -29,17 +29,5 @@ done
 
 "$root/usr/bin/lumera-cli" --help | grep -q '^  week ' || { echo "lumera-cli --help"; status=1; }
 
-# The installed reader starts and paints its first article, on a display of its own, with fresh
-# settings; the start-up benchmark's hook ends it there.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$root"' EXIT
-for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.05; done
-mkdir -m 700 "$root/config" "$root/runtime"
-if ! DISPLAY=":$(cat "$root/display")" XDG_CONFIG_HOME="$root/config" \
-     XDG_RUNTIME_DIR="$root/runtime" LUMERA_EXIT_AFTER_FIRST_PAINT=1 \
-     timeout 30 "$root/usr/bin/lumera" 2>&1 | grep -q '^first-paint '; then
-    echo "the installed lumera did not start and paint"
-    status=1
-fi
+"$here/starts_and_paints.sh" "$root/usr/bin/lumera" || status=1
 exit $status

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build and reads it back: its name, its dependencies and
-# that it carries the same files as the install.
+# Builds the Debian package from the build and reads it back: its name, its dependencies, that it
+# carries the same files as the install, and that the reader in it starts.
 set -euo pipefail
 build=$1
 here=$(dirname "$0")
@@ -21,4 +21,8 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 while read -r file; do
     grep -qx "$file" <<<"$contents" || { echo "not in the package: $file"; status=1; }
 done <"$here/installed_files.txt"
+
+# The packaged reader, unpacked as dpkg would, starts.
+dpkg-deb -x "$deb" "$out/root"
+"$here/starts_and_paints.sh" "$out/root/usr/bin/lumera" || status=1
 exit $status
