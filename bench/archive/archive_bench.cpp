@@ -1,13 +1,13 @@
 // Expanding the packed resources, against a plain copy of the expanded bytes; and the compressed
 // size of the optimal parse against the greedy encoder.
 #include "archive/archive.h"
+#include "bench/support/seconds.h"
 #include "platform/allocation.h"
 #include "platform/resource_table.h"
 #include "tools/palmdoc_encoder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -64,15 +64,6 @@ void CopyAll(const std::vector<std::vector<BYTE>>& texts) {
         benchmark::DoNotOptimize(text);
         FreeMemory(text);
     }
-}
-
-template <typename Run> double SecondsPerRun(Run run) {
-    constexpr int Runs = 200;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < Runs; ++i) {
-        run();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / Runs;
 }
 
 void BM_ExpandEveryResource(benchmark::State& state) {

@@ -5,6 +5,8 @@
 // on its own.
 #include "archive/archive.h"
 #include "archive/markup.h"
+#include "bench/support/qt_line_count.h"
+#include "bench/support/seconds.h"
 #include "index/index_paint.h"
 #include "index/index_view.h"
 #include "platform/allocation.h"
@@ -13,11 +15,9 @@
 
 #include <QFont>
 #include <QImage>
-#include <QTextLayout>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -44,13 +44,7 @@ std::vector<QtRecord> RecordsForQt(const BYTE* index) {
 int LayOutWithQt(const std::vector<QtRecord>& records, int width) {
     int lines = 0;
     for (const QtRecord& record : records) {
-        QTextLayout layout(record.text, record.font);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            ++lines;
-        }
-        layout.endLayout();
+        lines += QtLineCount(record.text, record.font, width);
     }
     return lines;
 }
@@ -74,12 +68,6 @@ int Resize(IndexView* view, int width, int height) {
 int Paint(IndexView* view) {
     PaintIndex(view, true);
     return view->LinesDrawn;
-}
-
-double SecondsOf(auto&& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void ResizeAgainstQTextLayout(benchmark::State& state) {

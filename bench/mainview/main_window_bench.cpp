@@ -3,6 +3,7 @@
 // a share of a 16 ms frame ("of_frame"; 1.0 would fill the frame).
 #include "archive/archive.h"
 #include "archive/markup.h"
+#include "bench/support/seconds.h"
 #include "platform/allocation.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 
 namespace {
@@ -63,9 +63,7 @@ HWND MainWindow() {
 template <typename Work> void TimeAgainstFrame(benchmark::State& state, Work work) {
     double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += SecondsOf(work);
     }
     state.counters["of_frame"] =
         benchmark::Counter(seconds / FrameSeconds / static_cast<double>(state.iterations()));

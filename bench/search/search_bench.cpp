@@ -2,13 +2,13 @@
 // against the bare cost of expanding every article. Goal: the scan adds less than the expansion,
 // and the whole search stays under 5 ms.
 #include "archive/archive.h"
+#include "bench/support/seconds.h"
 #include "platform/allocation.h"
 #include "shell/app_settings.h"
 #include "view/search.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 
 namespace {
@@ -31,15 +31,6 @@ void SearchEveryArticle() {
         }
         FreeMemory(text);
     }
-}
-
-template <typename Run> double SecondsPerRun(Run run) {
-    constexpr int Runs = 200;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < Runs; ++i) {
-        run();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / Runs;
 }
 
 // state.range(0): 1 with Match Case, 0 without (the byte-by-byte comparison without case).

@@ -1,14 +1,14 @@
 // Laying out every packed article at widths from 200 to 1,600 units, against QTextLayout breaking
 // the same paragraphs in the same fonts at the same widths. Both are timed in each iteration; the
 // counters give the time of one pass over all articles for each and the ratio between them.
+#include "bench/support/qt_line_count.h"
+#include "bench/support/seconds.h"
 #include "bench_articles.h"
 
 #include <QFont>
-#include <QTextLayout>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -46,13 +46,7 @@ struct QtParagraphs {
 int LayOutWithQt(const QtParagraphs& qt, int width) {
     int lines = 0;
     for (const Paragraph& paragraph : qt.paragraphs) {
-        QTextLayout layout(paragraph.text, qt.fonts[paragraph.font]);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            ++lines;
-        }
-        layout.endLayout();
+        lines += QtLineCount(paragraph.text, qt.fonts[paragraph.font], width);
     }
     return lines;
 }
@@ -64,12 +58,6 @@ int LayOutOurs(ReaderView* view) {
         lines += view->LineCount;
     }
     return lines;
-}
-
-double SecondsOf(auto&& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void LayoutAgainstQTextLayout(benchmark::State& state) {
