@@ -8,7 +8,15 @@ import subprocess
 import sys
 import time
 
-from lumera_e2e import Settings, fail, screenshot, start_reader, xdotool
+from lumera_e2e import (
+    Settings,
+    fail,
+    screenshot,
+    start_reader,
+    wait_for,
+    window_named,
+    xdotool,
+)
 
 CLI = sys.argv[2]
 
@@ -27,15 +35,6 @@ def clipboard():
     return result.stdout
 
 
-def wait_for(condition, what, seconds=10):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if condition():
-            return
-        time.sleep(0.1)
-    fail(what)
-
-
 with SettingsAtHome() as settings:
     reader = start_reader(settings)
     reader.keys("ctrl+c")
@@ -48,7 +47,7 @@ with SettingsAtHome() as settings:
         fail("Append did not leave two copies one after the other")
 
     reader.keys("ctrl+p")
-    wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Page Setup$"), "no page setup")
+    wait_for(lambda: window_named("Page Setup"), "no page setup")
     screenshot("page_setup")
     pdf = os.path.join(settings.folder, "Lumera.pdf")
     xdotool("key", "Return")

@@ -3,21 +3,19 @@ and the face is the one stored after Ctrl+Q; Escape in a second opening changes 
 
 import time
 
-from lumera_e2e import Settings, fail, screenshot, start_reader, xdotool
+from lumera_e2e import (
+    Settings,
+    fail,
+    screenshot,
+    start_reader,
+    wait_for,
+    window_named,
+    xdotool,
+)
 
 
 def font_dialog():
-    found = xdotool("search", "--onlyvisible", "--name", "^Choose Font$").split()
-    return found[0] if found else None
-
-
-def wait_for(condition, what):
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        if condition():
-            return
-        time.sleep(0.1)
-    fail(what)
+    return window_named("Choose Font")
 
 
 def choose(keys):

@@ -6,7 +6,15 @@ import subprocess
 import sys
 import time
 
-from lumera_e2e import Settings, fail, screen_pixels, screenshot, start_reader, xdotool
+from lumera_e2e import (
+    Settings,
+    fail,
+    screen_pixels,
+    screenshot,
+    start_reader,
+    wait_for,
+    xdotool,
+)
 
 CLI = sys.argv[2]
 YELLOW = (0xFF, 0xFF, 0x00)
@@ -38,15 +46,6 @@ def search_box(reader):
         if window != reader.window:
             return window
     return None
-
-
-def wait_for(condition, what):
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        if condition():
-            return
-        time.sleep(0.1)
-    fail(what)
 
 
 def count(picture, colour, top=0):
