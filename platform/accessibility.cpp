@@ -64,12 +64,11 @@ class ListEntryAccessible : public QAccessibleInterface {
   public:
     ListEntryAccessible(ClientArea* list, int line) : list_(list), line_(line) {}
 
-    bool isValid() const override {
-        return list_ && line_ < LinesOf(ContentOf(list_->window()).text).size();
-    }
+    bool isValid() const override { return line_ < LinesOf(ContentOf(Window()).text).size(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
-        return list_ ? list_->window()->widget->windowHandle() : nullptr;
+        QWidget* frame = list_ ? list_->window()->widget.data() : nullptr;
+        return frame ? frame->windowHandle() : nullptr;
     }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(list_.data());
@@ -79,10 +78,8 @@ class ListEntryAccessible : public QAccessibleInterface {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
-        if (kind != QAccessible::Name || !list_) {
-            return QString();
-        }
-        return LinesOf(ContentOf(list_->window()).text).value(line_);
+        return kind == QAccessible::Name ? LinesOf(ContentOf(Window()).text).value(line_)
+                                         : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return QRect(); }
@@ -90,7 +87,7 @@ class ListEntryAccessible : public QAccessibleInterface {
     QAccessible::State state() const override {
         QAccessible::State state;
         state.selectable = true;
-        if (list_ && ContentOf(list_->window()).caret == line_) {
+        if (list_ && ContentOf(Window()).caret == line_) {
             state.selected = true;
             state.focused = list_->hasFocus();
         }
@@ -98,6 +95,8 @@ class ListEntryAccessible : public QAccessibleInterface {
     }
 
   private:
+    HWND Window() const { return list_ ? list_->window() : nullptr; }
+
     QPointer<ClientArea> list_;
     int line_;
 };
@@ -132,7 +131,7 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
         if (role_ == AccessibleRole::Document) {
             return QAccessibleWidget::child(index);
         }
-        Exposure* exposure = ExposureOf(area_->window());
+        Exposure* exposure = ExposureOf(Window());
         if (!exposure || index < 0 || index >= childCount()) {
             return nullptr;
         }
@@ -147,7 +146,7 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
         if (role_ == AccessibleRole::Document) {
             return QAccessibleWidget::indexOfChild(child);
         }
-        Exposure* exposure = ExposureOf(area_->window());
+        Exposure* exposure = ExposureOf(Window());
         for (std::size_t i = 0; exposure && i < exposure->entries.size(); ++i) {
             if (QAccessible::accessibleInterface(exposure->entries[i]) == child) {
                 return static_cast<int>(i);
@@ -159,7 +158,7 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
     // The text interface of a document: read-only, no selection, no positions of characters.
     QString text(int start, int end) const override { return Text().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(Text().size()); }
-    int cursorPosition() const override { return ContentOf(area_->window()).caret; }
+    int cursorPosition() const override { return ContentOf(Window()).caret; }
     void setCursorPosition(int) override {}
     int selectionCount() const override { return 0; }
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
@@ -178,8 +177,10 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
     using QAccessibleWidget::text;
 
   private:
-    QString Text() const { return ToQString(ContentOf(area_->window()).text); }
-    QStringList Lines() const { return LinesOf(ContentOf(area_->window()).text); }
+    // None once the widget is gone, which has no exposure and so no content.
+    HWND Window() const { return area_ ? area_->window() : nullptr; }
+    QString Text() const { return ToQString(ContentOf(Window()).text); }
+    QStringList Lines() const { return LinesOf(ContentOf(Window()).text); }
 
     QPointer<ClientArea> area_;
     AccessibleRole role_;
