@@ -21,10 +21,6 @@ void* AllocMemory(std::size_t bytes) {
     return AllocationAllowed() ? std::malloc(bytes == 0 ? 1 : bytes) : nullptr;
 }
 
-void* ReallocMemory(void* block, std::size_t bytes) {
-    return AllocationAllowed() ? std::realloc(block, bytes == 0 ? 1 : bytes) : nullptr;
-}
-
 void FreeMemory(void* block) {
     std::free(block);
 }

@@ -4,8 +4,7 @@
 #include <cstddef>
 
 void* AllocMemory(std::size_t bytes); // none when the memory cannot be had
-void* ReallocMemory(void* block, std::size_t bytes);
-void FreeMemory(void* block); // none is allowed
+void FreeMemory(void* block);         // none is allowed
 
 // Tests: let the next `successes` allocations succeed and every later one fail, until
 // AllowAllAllocations is called. A negative count fails none.

@@ -83,10 +83,6 @@ bool MessageLoopIsWaiting() {
     return waiting;
 }
 
-Qt::KeyboardModifiers CurrentKeyModifiers() {
-    return currentModifiers;
-}
-
 void DeliverInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                   Qt::KeyboardModifiers modifiers) {
     if (waiting) {

@@ -55,7 +55,6 @@ void InvalidateWholeClient(HWND window);
 // them, so that accelerators see them; handed straight to the window otherwise.
 void DeliverInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                   Qt::KeyboardModifiers modifiers);
-Qt::KeyboardModifiers CurrentKeyModifiers(); // as of the message being handled
 bool MessageLoopIsWaiting();
 HWND LocalWindowWithId(quint32 id);
 // Once per process, with the first top-level window: session end and SIGTERM/SIGHUP become
