@@ -14,12 +14,6 @@ class SettingsStore : public testing::Test {
     void TearDown() override { RemoveStoredSettings(); }
 };
 
-void Store(const char* values) {
-    WriteSettingsFile(QByteArray("Windows Registry Editor Version 5.00\n\n"
-                                 "[HKEY_CURRENT_USER\\Software\\Brannick\\Lumera]\n") +
-                      values);
-}
-
 TEST_F(SettingsStore, NumbersReadFromEveryKindOfValue) {
     const struct {
         const char* stored; // the value line for "N", or none
@@ -39,7 +33,7 @@ TEST_F(SettingsStore, NumbersReadFromEveryKindOfValue) {
     for (const auto& c : cases) {
         RemoveStoredSettings();
         if (c.stored) {
-            Store(c.stored);
+            StoreSettingValues(c.stored);
         }
         EXPECT_EQ(ReadSettingNumber(u"N", -5), c.expected) << (c.stored ? c.stored : "no key");
     }
@@ -69,7 +63,7 @@ TEST_F(SettingsStore, NumbersAndTextRoundTrip) {
 }
 
 TEST_F(SettingsStore, TextWithoutItsOwnEndIsStillEnded) {
-    Store("\"FontName\"=hex(1):41,00,42,00,43");
+    StoreSettingValues("\"FontName\"=hex(1):41,00,42,00,43");
     WCHAR* text = ReadSettingText(u"FontName");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text[0], u'A');
@@ -86,7 +80,7 @@ TEST_F(SettingsStore, ByteTextIsCutAndEmptyLeavesTheBuffer) {
     ReadSettingByteText(u"SearchString", buffer, sizeof buffer);
     EXPECT_STREQ(buffer, "Mos");
 
-    Store("\"Empty\"=hex:00,41\n\"None\"=hex:\n\"Unended\"=hex:41,42");
+    StoreSettingValues("\"Empty\"=hex:00,41\n\"None\"=hex:\n\"Unended\"=hex:41,42");
     char kept[8] = "old";
     ReadSettingByteText(u"Empty", kept, sizeof kept);
     ReadSettingByteText(u"None", kept, sizeof kept);

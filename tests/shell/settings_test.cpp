@@ -25,12 +25,6 @@ class Settings : public testing::Test {
     void TearDown() override { RemoveStoredSettings(); }
 };
 
-void Store(const char* values) {
-    WriteSettingsFile(QByteArray("Windows Registry Editor Version 5.00\n\n"
-                                 "[HKEY_CURRENT_USER\\Software\\Brannick\\Lumera]\n") +
-                      values);
-}
-
 TEST_F(Settings, DefaultsWithoutAnyStoredValue) {
     LoadSettings();
     EXPECT_EQ(AppSettings.Flags, 0xD1140040u);
@@ -58,13 +52,14 @@ TEST_F(Settings, IndexBitmapsLiveFromStartToShutdown) {
 }
 
 TEST_F(Settings, StoredValuesAreCutToTheirFields) {
-    Store("\"FontName\"=\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\"\n"
-          "\"SearchString\"=hex:41,42,43,44,45,46,47,48,49,4a,4b,4c,4d,4e,4f,50,51,52,53,54,55,"
-          "56,57,58,59,5a,61,62,63,64,65,66,67,68,69,6a,00\n"
-          "\"LastPosition\"=dword:00012345\n"
-          "\"Flags\"=\"64\"\n"
-          "\"Lesson\"=dword:00010046\n"
-          "\"FontSize\"=dword:0000000e\n");
+    StoreSettingValues(
+        "\"FontName\"=\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\"\n"
+        "\"SearchString\"=hex:41,42,43,44,45,46,47,48,49,4a,4b,4c,4d,4e,4f,50,51,52,53,54,55,"
+        "56,57,58,59,5a,61,62,63,64,65,66,67,68,69,6a,00\n"
+        "\"LastPosition\"=dword:00012345\n"
+        "\"Flags\"=\"64\"\n"
+        "\"Lesson\"=dword:00010046\n"
+        "\"FontSize\"=dword:0000000e\n");
     LoadSettings();
     EXPECT_EQ(std::u16string(AppSettings.Font.FontName), u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcde");
     EXPECT_EQ(std::strlen(AppSettings.SearchString), 33u);
@@ -81,7 +76,7 @@ TEST_F(Settings, StoredValuesAreCutToTheirFields) {
 TEST_F(Settings, AFontSizeNoDialogOffersIsNotChosenAndStaysStored) {
     for (const char* stored : {"dword:000f4240", "dword:ffffffff", "\"2147483647\""}) {
         SCOPED_TRACE(stored);
-        Store((std::string("\"FontSize\"=") + stored + "\n").c_str());
+        StoreSettingValues((std::string("\"FontSize\"=") + stored + "\n").c_str());
         LoadSettings();
         EXPECT_EQ(AppSettings.Font.FontSize, 0);
         SaveSettings();
@@ -90,8 +85,9 @@ TEST_F(Settings, AFontSizeNoDialogOffersIsNotChosenAndStaysStored) {
 }
 
 TEST_F(Settings, ShutdownWritesOnlyWhatItsConditionsAllow) {
-    Store("\"SearchString\"=hex:6f,6c,64,00\n\"FontName\"=\"Old\"\n\"FontSize\"=dword:9\n"
-          "\"FontAsciiBase\"=dword:41\n\"Lesson\"=dword:5\n\"LastPosition\"=dword:7\n");
+    StoreSettingValues(
+        "\"SearchString\"=hex:6f,6c,64,00\n\"FontName\"=\"Old\"\n\"FontSize\"=dword:9\n"
+        "\"FontAsciiBase\"=dword:41\n\"Lesson\"=dword:5\n\"LastPosition\"=dword:7\n");
     AppSettings.Flags = 0x40;
     SaveSettings(); // empty text, zero numbers, no view
     EXPECT_EQ(ReadSettingNumber(u"Flags", 0), 0x40);

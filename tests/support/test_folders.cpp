@@ -27,3 +27,9 @@ void WriteSettingsFile(const QByteArray& bytes) {
         file.write(bytes);
     }
 }
+
+void StoreSettingValues(const char* values) {
+    WriteSettingsFile(QByteArray("Windows Registry Editor Version 5.00\n\n"
+                                 "[HKEY_CURRENT_USER\\Software\\Brannick\\Lumera]\n") +
+                      values);
+}

@@ -9,3 +9,5 @@ QString TestSettingsFile();  // where the registry is kept
 void RemoveStoredSettings(); // the settings folder emptied, as on a first start
 QByteArray ReadSettingsFile();
 void WriteSettingsFile(const QByteArray& bytes);
+// A settings file holding the program's key with these value lines, in the .reg text format.
+void StoreSettingValues(const char* values);
