@@ -6,14 +6,13 @@
 #include "platform/surface.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
-#include "platform/window_lookup.h"
 #include "shell/app_settings.h"
+#include "tests/support/accessible_part.h"
 #include "tests/support/row_height.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QWidget>
 
 #include <functional>
 
@@ -132,13 +131,7 @@ TEST_F(IndexDialogTest, BookmarksAreListedFirstAndPickedLikeAnyEntry) {
 // current article and the next one, revealed under theirs.
 TEST_F(IndexDialogTest, ScreenReadersSeeTheListAndItsEntries) {
     whileOpen = [](HWND dialog) {
-        QAccessibleInterface* list = nullptr;
-        for (QWidget* child : WidgetForWindow(dialog)->findChildren<QWidget*>()) {
-            QAccessibleInterface* found = QAccessible::queryAccessibleInterface(child);
-            if (found && found->role() == QAccessible::List) {
-                list = found;
-            }
-        }
+        QAccessibleInterface* list = AccessiblePart(dialog, QAccessible::List);
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->childCount(), 8);
         EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Beraishis - Genesis"));

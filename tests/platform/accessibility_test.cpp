@@ -2,12 +2,11 @@
 // selected, and the entries made again when the lines change.
 #include "platform/accessibility.h"
 #include "platform/window.h"
-#include "platform/window_lookup.h"
+#include "tests/support/accessible_part.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QWidget>
 
 namespace {
 
@@ -31,13 +30,7 @@ TEST(AccessibleList, EntriesAreTheLinesAndTheCurrentOneIsSelected) {
     current = 1;
     ExposeClientArea(window, AccessibleRole::List, ListContent);
 
-    QAccessibleInterface* list = nullptr;
-    for (QWidget* child : WidgetForWindow(window)->findChildren<QWidget*>()) {
-        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(child);
-        if (found && found->role() == QAccessible::List) {
-            list = found;
-        }
-    }
+    QAccessibleInterface* list = AccessiblePart(window, QAccessible::List);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->childCount(), 3);
     const char16_t* expected[] = {u"Genesis", u"Bereishis", u"Noach"};

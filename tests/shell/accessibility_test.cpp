@@ -3,6 +3,7 @@
 // the change notices themselves cannot be watched here.)
 #include "main_window_fixture.h"
 #include "platform/virtual_keys.h"
+#include "tests/support/accessible_part.h"
 
 #include <QAccessible>
 
@@ -10,15 +11,7 @@ namespace {
 
 class ScreenReader : public MainWindowTest {
   protected:
-    QAccessibleInterface* Article() {
-        for (QWidget* child : WidgetForWindow(window)->findChildren<QWidget*>()) {
-            QAccessibleInterface* found = QAccessible::queryAccessibleInterface(child);
-            if (found && found->role() == QAccessible::Document) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
+    QAccessibleInterface* Article() { return AccessiblePart(window, QAccessible::Document); }
 };
 
 TEST_F(ScreenReader, ReadsTheArticleFromWhereTheReaderIs) {
