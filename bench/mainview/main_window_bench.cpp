@@ -2,7 +2,7 @@
 // window procedure. Each benchmark times the procedure's work for one message and reports it as
 // a share of a 16 ms frame ("of_frame"; 1.0 would fill the frame).
 #include "archive/archive.h"
-#include "archive/markup.h"
+#include "bench/support/article_length.h"
 #include "bench/support/seconds.h"
 #include "platform/allocation.h"
 #include "platform/virtual_keys.h"
@@ -22,22 +22,14 @@ namespace {
 
 constexpr double FrameSeconds = 0.016;
 
-std::size_t LengthOf(const ArticleText* text) {
-    std::size_t length = 0;
-    for (const ParagraphRecord& record : ArticleRecords(text)) {
-        length = NextRecordOffset(record);
-    }
-    return length;
-}
-
 WORD LongestArticle() {
     WORD longest = 1;
     std::size_t longestLength = 0;
     for (WORD number = 1; number <= 60; ++number) {
         ArticleText* text = LoadArticle(number);
-        if (text && LengthOf(text) > longestLength) {
+        if (text && ArticleLength(text) > longestLength) {
             longest = number;
-            longestLength = LengthOf(text);
+            longestLength = ArticleLength(text);
         }
         FreeMemory(text);
     }

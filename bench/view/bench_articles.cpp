@@ -1,22 +1,11 @@
 #include "bench_articles.h"
 
 #include "archive/archive.h"
+#include "bench/support/article_length.h"
 #include "platform/surface.h"
 #include "platform/surface_backend.h"
 
 #include <cstring>
-
-namespace {
-
-std::size_t LengthOf(const ArticleText* text) {
-    std::size_t length = 0;
-    for (const ParagraphRecord& record : ArticleRecords(text)) {
-        length = NextRecordOffset(record);
-    }
-    return length;
-}
-
-} // namespace
 
 const std::vector<ArticleText*>& PackedArticles() {
     static const std::vector<ArticleText*> articles = [] {
@@ -34,7 +23,7 @@ const std::vector<ArticleText*>& PackedArticles() {
 ArticleText* LongestArticle() {
     ArticleText* longest = nullptr;
     for (ArticleText* text : PackedArticles()) {
-        if (!longest || LengthOf(text) > LengthOf(longest)) {
+        if (!longest || ArticleLength(text) > ArticleLength(longest)) {
             longest = text;
         }
     }
