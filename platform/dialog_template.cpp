@@ -78,18 +78,9 @@ bool ParseStatement(const QStringList& words, DialogTemplate* dialog) {
 
 bool ParseDialogTemplate(const QString& text, DialogTemplate* dialog) {
     DialogTemplate parsed;
-    for (const QString& rawLine : text.split(u'\n')) {
-        QString line = rawLine.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#')) {
-            continue;
-        }
-        QStringList words;
-        if (!SplitResourceWords(line, &words) || words.isEmpty() ||
-            !ParseStatement(words, &parsed)) {
-            return false;
-        }
-    }
-    if (parsed.width == 0 || parsed.height == 0) {
+    const bool understood = ForEachResourceLine(
+        text, [&parsed](const QStringList& words) { return ParseStatement(words, &parsed); });
+    if (!understood || parsed.width == 0 || parsed.height == 0) {
         return false;
     }
     *dialog = std::move(parsed);

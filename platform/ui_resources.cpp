@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QStringList>
 
+namespace {
+
+// Words split at white space, where a word in double quotes may hold spaces; false for an
+// unterminated quote.
 bool SplitResourceWords(const QString& line, QStringList* words) {
     int i = 0;
     const int n = static_cast<int>(line.size());
@@ -29,8 +33,6 @@ bool SplitResourceWords(const QString& line, QStringList* words) {
     }
     return true;
 }
-
-namespace {
 
 bool ParseId(const QString& word, WORD* id) {
     bool ok = false;
@@ -116,7 +118,10 @@ bool ParseModifier(const QString& word, BYTE* flags) {
     return true;
 }
 
-template <typename LineParser> bool ForEachLine(const QString& text, LineParser parseLine) {
+} // namespace
+
+bool ForEachResourceLine(const QString& text,
+                         const std::function<bool(const QStringList& words)>& parseLine) {
     for (const QString& rawLine : text.split(u'\n')) {
         QString line = rawLine.trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) {
@@ -130,12 +135,10 @@ template <typename LineParser> bool ForEachLine(const QString& text, LineParser 
     return true;
 }
 
-} // namespace
-
 bool ParseMenuResource(const QString& text, std::vector<MenuResourceItem>* items) {
     std::vector<MenuResourceItem> parsed;
     MenuResourceItem* openPopup = nullptr;
-    bool ok = ForEachLine(
+    bool ok = ForEachResourceLine(
         text, [&](const QStringList& words) { return ParseMenuLine(words, &parsed, &openPopup); });
     if (!ok || openPopup || parsed.empty()) {
         return false;
@@ -146,7 +149,7 @@ bool ParseMenuResource(const QString& text, std::vector<MenuResourceItem>* items
 
 bool ParseAcceleratorResource(const QString& text, std::vector<ACCEL>* entries) {
     std::vector<ACCEL> parsed;
-    bool ok = ForEachLine(text, [&](const QStringList& words) {
+    bool ok = ForEachResourceLine(text, [&](const QStringList& words) {
         ACCEL entry{FVIRTKEY | FNOINVERT, 0, 0};
         BYTE modifier = 0;
         if (words.size() != 3 || !ParseKey(words[0], &entry.key) ||

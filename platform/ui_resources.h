@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 struct MenuResourceItem {
@@ -18,9 +19,11 @@ struct MenuResourceItem {
     std::vector<MenuResourceItem> children;
 };
 
-// Splits a line of a resource text into words, where a word in double quotes may hold spaces.
-// False for an unterminated quote.
-bool SplitResourceWords(const QString& line, QStringList* words);
+// Hands each line of a resource text to `parseLine` as its words, where a word in double quotes
+// may hold spaces; blank lines and lines that start with # are passed over. False at the first
+// line that is not understood: an unterminated quote, or a line `parseLine` refuses.
+bool ForEachResourceLine(const QString& text,
+                         const std::function<bool(const QStringList& words)>& parseLine);
 
 // Both give false, and no records, for text they do not fully understand.
 bool ParseMenuResource(const QString& text, std::vector<MenuResourceItem>* items);
