@@ -5,6 +5,7 @@
 #include "archive/markup.h"
 #include "platform/allocation.h"
 #include "platform/resource_table.h"
+#include "tests/support/index_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -59,24 +60,6 @@ TEST(PackedResources, ArticlesBeyondTheCollectionAreNotFound) {
     ArchiveError error{};
     EXPECT_EQ(LoadArticle(61, &error), nullptr);
     EXPECT_EQ(error, ArchiveNotFound);
-}
-
-struct IndexLine {
-    WORD id;
-    BYTE style;
-    BYTE level;
-    std::string text;
-};
-
-std::vector<IndexLine> ReadIndex(const BYTE* index) {
-    std::vector<IndexLine> lines;
-    IndexRecord record;
-    for (std::size_t offset = 0; ReadIndexRecord(index, offset, &record);
-         offset = NextIndexRecordOffset(record)) {
-        lines.push_back({record.id, record.style, record.level,
-                         std::string(reinterpret_cast<const char*>(record.text), record.length)});
-    }
-    return lines;
 }
 
 TEST(PackedResources, IndexHoldsTheSixGroupsAndSixtyEntries) {
@@ -156,7 +139,7 @@ TEST(PackedResources, IndexHoldsTheSixGroupsAndSixtyEntries) {
                                 "V'zos Habrucho",
                                 "Shabbos Chol Hamoed"};
 
-    const std::vector<IndexLine> lines = ReadIndex(index);
+    const std::vector<IndexEntry> lines = ReadIndexEntries(index);
     ASSERT_EQ(lines.size(), 66u);
     std::size_t at = 0;
     WORD article = 1;

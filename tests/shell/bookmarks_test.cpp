@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "shell/commands.h"
 #include "shell/settings_store.h"
+#include "tests/support/index_entries.h"
 
 namespace {
 
@@ -31,27 +32,8 @@ bool Checked(HWND window) {
     return GetMenuState(GetMenu(window), CommandBookmark, 0) == MFS_CHECKED;
 }
 
-struct Entry {
-    WORD id;
-    BYTE style;
-    BYTE level;
-    std::string text;
-    bool operator==(const Entry&) const = default;
-};
-
-std::vector<Entry> Records(const BYTE* index) {
-    std::vector<Entry> records;
-    IndexRecord record{};
-    for (std::size_t offset = 0; ReadIndexRecord(index, offset, &record);
-         offset = NextIndexRecordOffset(record)) {
-        records.push_back({record.id, record.style, record.level,
-                           std::string(reinterpret_cast<const char*>(record.text), record.length)});
-    }
-    return records;
-}
-
-std::string EntryText(const std::vector<Entry>& index, WORD article) {
-    for (const Entry& entry : index) {
+std::string EntryText(const std::vector<IndexEntry>& index, WORD article) {
+    for (const IndexEntry& entry : index) {
         if (entry.id == (article | IndexArticleEntry)) {
             return entry.text;
         }
@@ -74,16 +56,16 @@ TEST_F(Bookmarks, MarkedInOrderStoredInOrderAndGroupedInOrder) {
     SaveBookmarks();
     EXPECT_THAT(StoredBookmarks(), ElementsAre(0x0C, 0x00, 0x03, 0x00, 0x28, 0x00, 0x00, 0x00));
 
-    const std::vector<Entry> index = Records(LoadArticle(IndexArticleNumber));
+    const std::vector<IndexEntry> index = ReadIndexEntries(LoadArticle(IndexArticleNumber));
     BYTE* stored = LoadArticle(IndexArticleNumber);
     BYTE* listed = BuildIndexText(stored);
-    std::vector<Entry> expected = {{0x8877, 0xC1, 1, "Bookmarks"},
-                                   {12 | 0x4000, 0x81, 2, EntryText(index, 12)},
-                                   {3 | 0x4000, 0x81, 2, EntryText(index, 3)},
-                                   {40 | 0x4000, 0x81, 2, EntryText(index, 40)}};
+    std::vector<IndexEntry> expected = {{0x8877, 0xC1, 1, "Bookmarks"},
+                                        {12 | 0x4000, 0x81, 2, EntryText(index, 12)},
+                                        {3 | 0x4000, 0x81, 2, EntryText(index, 3)},
+                                        {40 | 0x4000, 0x81, 2, EntryText(index, 40)}};
     expected.insert(expected.end(), index.begin(), index.end());
     EXPECT_FALSE(EntryText(index, 40).empty());
-    EXPECT_EQ(Records(listed), expected);
+    EXPECT_EQ(ReadIndexEntries(listed), expected);
     FreeMemory(listed);
 }
 
@@ -216,7 +198,7 @@ TEST_F(Bookmarks, ABookmarkWithoutAnIndexEntryIsKeptButNotListed) {
     }
     BYTE* stored = LoadArticle(IndexArticleNumber);
     BYTE* group = MakeBookmarksGroup(stored);
-    const std::vector<Entry> records = Records(group);
+    const std::vector<IndexEntry> records = ReadIndexEntries(group);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].id, 12 | 0x4000);
     EXPECT_EQ(BuildBookmarksGroup(stored, nullptr), 14 + records[1].text.size() + 5);
