@@ -1,6 +1,8 @@
 #include "cli/article_number.h"
+#include "archive/archive.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 bool ParseNumberInRange(const char* text, int low, int high, int* number) {
@@ -12,4 +14,12 @@ bool ParseNumberInRange(const char* text, int low, int high, int* number) {
     }
     *number = static_cast<int>(value);
     return true;
+}
+
+ArticleText* LoadArticleOrReport(int number) {
+    ArticleText* text = LoadArticle(number);
+    if (!text) {
+        std::fprintf(stderr, "lumera-cli: there is no article %d\n", number);
+    }
+    return text;
 }

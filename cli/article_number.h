@@ -1,5 +1,7 @@
-// Whole-number arguments of the subcommands that take an article.
+// Whole-number arguments of the subcommands that take an article, and the article they name.
 #pragma once
+
+#include "archive/markup.h"
 
 // A decimal number from low to high, with nothing after it.
 bool ParseNumberInRange(const char* text, int low, int high, int* number);
@@ -8,3 +10,6 @@ bool ParseNumberInRange(const char* text, int low, int high, int* number);
 inline bool ParseArticleNumber(const char* text, int* number) {
     return ParseNumberInRange(text, 1, 60, number);
 }
+
+// The article, expanded; none, after a line on standard error, when it cannot be had.
+ArticleText* LoadArticleOrReport(int number);

@@ -1,6 +1,5 @@
 // lumera-cli print: article N printed onto a PDF file through the program's own pagination,
 // header and footer, with the margins in thousandths of an inch.
-#include "archive/archive.h"
 #include "cli/article_number.h"
 #include "cli/article_options.h"
 #include "cli/command.h"
@@ -77,9 +76,8 @@ int RunPrint(int argc, char** argv) {
         std::fprintf(stderr, "usage: lumera-cli print %s\n", Usage);
         return 1;
     }
-    ArticleText* text = LoadArticle(request.article);
+    ArticleText* text = LoadArticleOrReport(request.article);
     if (!text) {
-        std::fprintf(stderr, "lumera-cli: there is no article %d\n", request.article);
         return 1;
     }
     DEVMODEW settings =

@@ -1,6 +1,5 @@
 // lumera-cli render: article N laid out and painted by the reader's own layout and rendering, on
 // a white image of the view's size, written as a PNG.
-#include "archive/archive.h"
 #include "cli/article_number.h"
 #include "cli/article_options.h"
 #include "cli/command.h"
@@ -85,9 +84,8 @@ int RunRender(int argc, char** argv) {
         std::fprintf(stderr, "usage: lumera-cli render %s\n", Usage);
         return 1;
     }
-    ArticleText* text = LoadArticle(request.article);
+    ArticleText* text = LoadArticleOrReport(request.article);
     if (!text) {
-        std::fprintf(stderr, "lumera-cli: there is no article %d\n", request.article);
         return 1;
     }
     QImage image(request.width, request.height, QImage::Format_RGB32);

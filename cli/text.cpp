@@ -1,5 +1,4 @@
 // lumera-cli text: article N in exactly the plain-text form the clipboard receives, as UTF-8.
-#include "archive/archive.h"
 #include "cli/article_number.h"
 #include "cli/command.h"
 #include "output/plain_text.h"
@@ -20,9 +19,8 @@ int RunText(int argc, char** argv) {
         std::fprintf(stderr, "usage: lumera-cli text %s\n", Usage);
         return 1;
     }
-    ArticleText* article = LoadArticle(number);
+    ArticleText* article = LoadArticleOrReport(number);
     if (!article) {
-        std::fprintf(stderr, "lumera-cli: there is no article %d\n", number);
         return 1;
     }
     std::size_t bytes = PlainTextBufferBytes(article);
