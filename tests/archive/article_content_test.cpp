@@ -5,6 +5,7 @@
 #include "archive/index_records.h"
 #include "archive/markup.h"
 #include "platform/allocation.h"
+#include "tests/support/article_records.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace {
-
-struct Record {
-    BYTE style;
-    BYTE layout;
-    std::string text;
-};
 
 std::vector<Record> ReadArticle(int number, WORD* expandedLength) {
     std::vector<Record> records;
