@@ -6,6 +6,7 @@
 // In a chain, id 0 is a window of the running instance that has no handle (a message box), which
 // is still one of its dialogs and not the main window.
 #include "platform/instance_link.h"
+#include "platform/instance_socket.h"
 #include "platform/window.h"
 #include "platform/window_lookup.h"
 #include "platform/window_object.h"
@@ -13,8 +14,6 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QThread>
 
 #include <fcntl.h>
@@ -34,8 +33,7 @@ constexpr int StartingInstanceWaitMs = 5000;
 constexpr int RetryPauseMs = 50;
 
 int lockFile = -1;
-QLocalServer* server = nullptr;
-QLocalSocket* client = nullptr;
+LineClient client;
 std::map<quint32, std::unique_ptr<PlatformWindow>> remoteWindows;
 
 QString SocketPath() {
@@ -147,19 +145,9 @@ QString Answer(const QStringList& words) {
     return QStringLiteral("unknown");
 }
 
-void ServeConnection(QLocalSocket* socket) {
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-        while (socket->canReadLine()) {
-            QString line = QString::fromLatin1(socket->readLine(4096)).trimmed();
-            QString reply = Answer(line.split(u' ', Qt::SkipEmptyParts)) + u'\n';
-            socket->write(reply.toLatin1());
-            socket->flush();
-        }
-        if (socket->bytesAvailable() > 4096) {
-            socket->abort(); // no request is that long
-        }
-    });
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+QByteArray AnswerLine(const QByteArray& request) {
+    QString line = QString::fromLatin1(request).trimmed();
+    return Answer(line.split(u' ', Qt::SkipEmptyParts)).toLatin1();
 }
 
 bool BecomeRunningInstance() {
@@ -178,52 +166,21 @@ bool BecomeRunningInstance() {
     }
     lockFile = fd; // held until the process ends
     // Whatever socket is left lies from an instance that ended without removing it.
-    QLocalServer::removeServer(SocketPath());
-    server = new QLocalServer(QCoreApplication::instance());
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(server, &QLocalServer::newConnection, server, [] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            ServeConnection(socket);
-        }
-    });
-    server->listen(SocketPath());
+    QByteArray socketPath = QFile::encodeName(SocketPath());
+    unlink(socketPath.constData());
+    ServeLines(socketPath, AnswerLine);
     return true;
 }
 
 // ---- a later start's side
 
 QString Ask(const QString& request, int timeoutMs) {
-    if (!client || client->state() != QLocalSocket::ConnectedState) {
-        return {};
-    }
-    client->write((request + u'\n').toLatin1());
-    if (!client->waitForBytesWritten(timeoutMs)) {
-        return {};
-    }
-    QDeadlineTimer deadline(timeoutMs);
-    while (!client->canReadLine()) {
-        if (deadline.hasExpired() ||
-            !client->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-            return {};
-        }
-    }
-    return QString::fromLatin1(client->readLine(4096)).trimmed();
+    return QString::fromLatin1(client.Ask(request.toLatin1(), timeoutMs)).trimmed();
 }
 
 bool ConnectToRunningInstance() {
     QString path = SocketPath();
-    if (path.isEmpty()) {
-        return false;
-    }
-    if (!client) {
-        client = new QLocalSocket(QCoreApplication::instance());
-    }
-    if (client->state() == QLocalSocket::ConnectedState) {
-        return true;
-    }
-    client->abort();
-    client->connectToServer(path);
-    return client->waitForConnected(ConnectTimeoutMs);
+    return !path.isEmpty() && client.Connect(QFile::encodeName(path), ConnectTimeoutMs);
 }
 
 HWND AskRunningInstance(const QString& className, const QString& title) {
@@ -258,7 +215,7 @@ HWND FindWindowW(const WCHAR* className, const WCHAR* title) {
     if (HWND local = FindLocalWindow(wantedClass, wantedTitle)) {
         return local;
     }
-    if (server || !QCoreApplication::instance()) {
+    if (lockFile >= 0 || !QCoreApplication::instance()) {
         return nullptr; // this process is the one the others ask
     }
     // A process that holds the lock but does not answer yet is still starting: ask again
@@ -276,7 +233,7 @@ HWND FindWindowW(const WCHAR* className, const WCHAR* title) {
 }
 
 HWND GetForegroundWindow() {
-    if (client && client->state() == QLocalSocket::ConnectedState) {
+    if (client.IsConnected()) {
         QStringList words = Ask(QStringLiteral("foreground"), AnswerTimeoutMs).split(u' ');
         if (words.size() < 2 || words[0] != u"chain") {
             return nullptr;

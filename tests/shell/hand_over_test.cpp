@@ -7,9 +7,19 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -73,6 +83,34 @@ class HandOver : public testing::Test {
     QWidget* stranger = nullptr;
 };
 
+enum class StrangerFinds { Answer = 1, NoAnswer, NoConnection };
+
+// Asks this process for its main window from a child process that runs as another user, and
+// keeps this one answering until the child has its result.
+StrangerFinds FindAsAnotherUser(const sockaddr_un& address) {
+    const char request[] = "find 4c0075006d00650072006100 4c0075006d00650072006100\n";
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) {
+            _exit(0);
+        }
+        int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            _exit(static_cast<int>(StrangerFinds::NoConnection));
+        }
+        send(fd, request, sizeof request - 1, MSG_NOSIGNAL);
+        pollfd answer{fd, POLLIN, 0};
+        char byte = 0;
+        bool answered = poll(&answer, 1, 3000) == 1 && recv(fd, &byte, 1, 0) == 1;
+        _exit(static_cast<int>(answered ? StrangerFinds::Answer : StrangerFinds::NoAnswer));
+    }
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return static_cast<StrangerFinds>(WIFEXITED(status) ? WEXITSTATUS(status) : 0);
+}
+
 TEST_F(HandOver, MainWindowInFrontGetsThisWeek) {
     Activate(WidgetForWindow(main));
     EXPECT_EQ(SecondStart(), 0);
@@ -108,6 +146,30 @@ TEST_F(HandOver, MinimizedMainWindowComesBackAsItWas) {
     EXPECT_FALSE(WidgetForWindow(main)->isMinimized());
     EXPECT_TRUE(WidgetForWindow(main)->isMaximized());
     EXPECT_TRUE(commands.empty());
+}
+
+// The folders keep other users out; should they fail to, the socket still answers only its own
+// user.
+TEST_F(HandOver, AnotherUserIsNotAnswered) {
+    if (getuid() != 0) {
+        GTEST_SKIP() << "only root can start a process as another user";
+    }
+    QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QByteArray testFolder = QFile::encodeName(QFileInfo(QFile::decodeName(runtime)).path());
+    QByteArray path = runtime + "/lumera-instance";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+
+    ASSERT_EQ(chmod(testFolder.constData(), 0711), 0);
+    ASSERT_EQ(chmod(runtime.constData(), 0711), 0);
+    ASSERT_EQ(chmod(path.constData(), 0666), 0);
+    StrangerFinds found = FindAsAnotherUser(address);
+    chmod(path.constData(), 0600);
+    chmod(runtime.constData(), 0700);
+    chmod(testFolder.constData(), 0700);
+    EXPECT_EQ(found, StrangerFinds::NoAnswer);
 }
 
 } // namespace
