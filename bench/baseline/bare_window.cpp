@@ -1,37 +1,23 @@
 // A bare Qt window, as large as the reader's first window (three quarters of the screen), that
-// paints itself once, reports the moment its frame went out the way the reader does under
-// LUMERA_EXIT_AFTER_FIRST_PAINT ("first-paint NANOSECONDS", CLOCK_MONOTONIC, on standard error),
-// and quits. Nothing of the reader is linked in.
+// paints itself once, reports the moment its frame went out (first_frame_report.h) and quits.
+#include "bench/baseline/first_frame_report.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
-#include <cstdio>
-#include <ctime>
-
 namespace {
-
-void ReportAndQuit() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(stderr, "first-paint %lld\n",
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-    QCoreApplication::quit();
-}
 
 class BareWindow : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter(this).fillRect(rect(), Qt::white);
-        if (!painted_) {
-            painted_ = true;
-            QMetaObject::invokeMethod(this, ReportAndQuit, Qt::QueuedConnection);
-        }
+        report_.Painted(this);
     }
 
   private:
-    bool painted_ = false;
+    FirstFrameReport report_;
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 // in the default face at 12 points, painted once, as large as the reader's first window. It
 // reports its first frame and quits like bare_window; the report uses it to show how much of the
 // reader's start is the cost of showing text at all.
+#include "bench/baseline/first_frame_report.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -9,18 +11,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <cstdio>
-#include <ctime>
-
 namespace {
-
-void ReportAndQuit() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(stderr, "first-paint %lld\n",
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-    QCoreApplication::quit();
-}
 
 class Page : public QWidget {
   protected:
@@ -36,14 +27,11 @@ class Page : public QWidget {
                              QStringLiteral("The weekly portion is read on Shabbos morning, "
                                             "one after another through the year."));
         }
-        if (!painted_) {
-            painted_ = true;
-            QMetaObject::invokeMethod(this, ReportAndQuit, Qt::QueuedConnection);
-        }
+        report_.Painted(this);
     }
 
   private:
-    bool painted_ = false;
+    FirstFrameReport report_;
 };
 
 } // namespace
