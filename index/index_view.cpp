@@ -3,6 +3,7 @@
 #include "platform/allocation.h"
 #include "platform/surface.h"
 #include "shell/alloc_or_abort.h"
+#include "view/view_rectangle.h"
 
 #include <cstring>
 
@@ -15,10 +16,7 @@ IndexView* CreateIndexView(HDC surface, const RECT* rect, const FontChoice& font
     view->Surface = surface;
     view->Font = font;
     if (rect) {
-        view->Left = rect->left;
-        view->Top = rect->top;
-        view->Width = rect->right - rect->left;
-        view->Height = rect->bottom - rect->top;
+        PlaceView(view, *rect);
     }
     view->Lines = static_cast<IndexLine*>(AllocOrAbort((capacity + 1u) * sizeof(IndexLine)));
     view->Lines[0] = IndexLine{};

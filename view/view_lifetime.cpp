@@ -3,6 +3,7 @@
 #include "view/paint.h"
 #include "view/reader_view.h"
 #include "view/style_fonts.h"
+#include "view/view_rectangle.h"
 
 #include <new>
 
@@ -18,10 +19,7 @@ ReaderView* CreateReaderView(HDC surface, const RECT* rect, const FontChoice& fo
     view->Surface = surface;
     view->Font = font;
     if (rect) {
-        view->Left = rect->left;
-        view->Top = rect->top;
-        view->Width = rect->right - rect->left;
-        view->Height = rect->bottom - rect->top;
+        PlaceView(view, *rect);
     }
     if (capacity != 0) {
         view->Lines = static_cast<LineEntry*>(AllocMemory((capacity + 1u) * sizeof(LineEntry)));
