@@ -5,7 +5,7 @@
 #include "platform/resources.h"
 #include "platform/window_subclass.h"
 #include "product/product_info.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "calendar/sedra.h"
 #include "platform/local_time.h"
-#include "shell/app_settings.h"
-#include "shell/settings_store.h"
+#include "state/app_settings.h"
+#include "state/settings_store.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // one value, in any order.
 #pragma once
 
-#include "view/font_choice.h"
+#include "state/font_choice.h"
 
 #include <functional>
 

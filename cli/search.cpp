@@ -7,7 +7,7 @@
 #include "cli/command.h"
 #include "cli/latin1_text.h"
 #include "platform/allocation.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 
 #include <QString>
 

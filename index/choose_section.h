@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/types.h"
-#include "view/font_choice.h"
+#include "state/font_choice.h"
 
 constexpr WORD IndexDialogTemplate = 118;
 

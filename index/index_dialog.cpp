@@ -12,7 +12,7 @@
 #include "platform/surface.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 
 namespace {
 

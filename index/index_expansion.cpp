@@ -2,7 +2,7 @@
 // article when the list opens, and keeping what was shown across a new layout (which starts every
 // line from its record's stored style).
 #include "index/index_view.h"
-#include "shell/alloc_or_abort.h"
+#include "state/alloc_or_abort.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "archive/markup.h"
 #include "index/index_view.h"
 #include "platform/surface.h"
-#include "shell/alloc_or_abort.h"
+#include "state/alloc_or_abort.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "index/index_view.h"
 #include "platform/allocation.h"
 #include "platform/surface.h"
-#include "shell/alloc_or_abort.h"
+#include "state/alloc_or_abort.h"
 
 #include <cstring>
 

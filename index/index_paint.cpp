@@ -3,7 +3,7 @@
 // the text. Only whole lines are drawn; the rest of the list stays white.
 #include "index/index_paint.h"
 #include "platform/bitmap.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 #include "view/paint.h"
 
 namespace {

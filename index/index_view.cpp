@@ -2,7 +2,7 @@
 #include "index/index_view.h"
 #include "platform/allocation.h"
 #include "platform/surface.h"
-#include "shell/alloc_or_abort.h"
+#include "state/alloc_or_abort.h"
 #include "view/view_rectangle.h"
 
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "archive/index_records.h"
 #include "platform/types.h"
-#include "view/font_choice.h"
+#include "state/font_choice.h"
 #include "view/reader_view.h"
 
 // One laid-out line. The lines of one record follow each other and share X, RowHeight, Id and

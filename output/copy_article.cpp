@@ -4,8 +4,8 @@
 #include "platform/clipboard.h"
 #include "platform/global_memory.h"
 #include "platform/message_box.h"
-#include "shell/alloc_or_abort.h"
-#include "shell/app_settings.h"
+#include "state/alloc_or_abort.h"
+#include "state/app_settings.h"
 #include "view/reader_view.h"
 
 #include <cstring>

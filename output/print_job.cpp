@@ -4,8 +4,8 @@
 #include "platform/global_memory.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
-#include "shell/app_settings.h"
-#include "shell/settings_store.h"
+#include "state/app_settings.h"
+#include "state/settings_store.h"
 
 #include <cstring>
 

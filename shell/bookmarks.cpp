@@ -1,8 +1,8 @@
 #include "shell/bookmarks.h"
 #include "platform/allocation.h"
 #include "platform/message_box.h"
-#include "shell/app_settings.h"
-#include "shell/settings_store.h"
+#include "state/app_settings.h"
+#include "state/settings_store.h"
 
 #include <algorithm>
 

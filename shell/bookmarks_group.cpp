@@ -2,8 +2,8 @@
 // the index record format.
 #include "archive/index_records.h"
 #include "platform/allocation.h"
-#include "shell/app_settings.h"
 #include "shell/bookmarks.h"
+#include "state/app_settings.h"
 
 #include <cstring>
 

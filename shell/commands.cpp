@@ -6,11 +6,11 @@
 #include "output/copy_article.h"
 #include "output/print_article.h"
 #include "platform/window.h"
-#include "shell/app_settings.h"
 #include "shell/bookmarks.h"
 #include "shell/menu_check.h"
 #include "shell/navigation.h"
 #include "shell/search.h"
+#include "state/app_settings.h"
 #include "view/reader_view.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/index_bitmaps.h"
 #include "platform/bitmap.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 
 namespace {
 

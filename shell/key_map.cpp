@@ -1,8 +1,8 @@
 #include "shell/key_map.h"
 #include "platform/virtual_keys.h"
-#include "shell/app_settings.h"
 #include "shell/navigation.h"
 #include "shell/search.h"
+#include "state/app_settings.h"
 #include "view/main_view.h"
 
 namespace {

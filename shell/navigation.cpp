@@ -2,8 +2,8 @@
 #include "archive/archive.h"
 #include "calendar/this_week.h"
 #include "platform/allocation.h"
-#include "shell/app_settings.h"
 #include "shell/menu_check.h"
+#include "state/app_settings.h"
 #include "view/reader_view.h"
 #include "view/window_paint.h"
 

@@ -6,8 +6,8 @@
 #include "platform/edit_control.h"
 #include "platform/message_box.h"
 #include "platform/window_subclass.h"
-#include "shell/app_settings.h"
 #include "shell/search.h"
+#include "state/app_settings.h"
 #include "view/search.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/settings.h"
 #include "platform/allocation.h"
-#include "shell/app_settings.h"
 #include "shell/bookmarks.h"
 #include "shell/index_bitmaps.h"
-#include "shell/settings_store.h"
+#include "state/app_settings.h"
+#include "state/settings_store.h"
 #include "view/reader_view.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "shell/toolbar.h"
 #include "platform/toolbar.h"
 #include "platform/window.h"
-#include "shell/app_settings.h"
 #include "shell/commands.h"
+#include "state/app_settings.h"
 #include "view/main_view.h"
 
 namespace {

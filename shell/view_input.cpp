@@ -1,8 +1,8 @@
 #include "shell/view_input.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
-#include "shell/app_settings.h"
 #include "shell/scroll_requests.h"
+#include "state/app_settings.h"
 #include "view/main_view.h"
 #include "view/scroll_bar_sync.h"
 

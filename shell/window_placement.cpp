@@ -1,6 +1,6 @@
 #include "shell/window_placement.h"
 #include "platform/window.h"
-#include "shell/settings_store.h"
+#include "state/settings_store.h"
 
 void RestoreWindowPlacement(HWND window, int showCommand) {
     LONG top = ReadSettingNumber(u"Top", 0);

@@ -1,6 +1,6 @@
 #include "view/accessible_text.h"
 
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 #include "view/rows.h"
 
 void MainViewContent(HWND, AccessibleContent* content) {

@@ -5,7 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 #include "view/paint.h"
 #include "view/scroll_bar_sync.h"
 

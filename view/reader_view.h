@@ -4,7 +4,7 @@
 
 #include "archive/markup.h"
 #include "platform/types.h"
-#include "view/font_choice.h"
+#include "state/font_choice.h"
 
 // One row of the laid-out article. An entry whose Style is 0 ends the table.
 struct LineEntry {

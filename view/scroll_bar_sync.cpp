@@ -1,7 +1,7 @@
 #include "view/scroll_bar_sync.h"
 
 #include "platform/scroll_bar.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 #include "view/reader_view.h"
 
 void UpdateScrollBar(HWND window) {

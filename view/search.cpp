@@ -2,7 +2,7 @@
 // the limit.
 #include "view/search.h"
 
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 #include "view/scroll_bar_sync.h"
 
 namespace {

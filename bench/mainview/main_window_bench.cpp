@@ -7,8 +7,8 @@
 #include "platform/allocation.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
-#include "shell/app_settings.h"
 #include "shell/main_window.h"
+#include "state/app_settings.h"
 #include "view/reader_view.h"
 #include "view/window_paint.h"
 

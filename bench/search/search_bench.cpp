@@ -4,7 +4,7 @@
 #include "archive/archive.h"
 #include "bench/support/seconds.h"
 #include "platform/allocation.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 #include "view/search.h"
 
 #include <benchmark/benchmark.h>

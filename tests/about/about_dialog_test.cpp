@@ -1,8 +1,8 @@
 #include "about/about_dialog.h"
 #include "platform/button_control.h"
 #include "platform/message_box.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/shell_execute.h"
-#include "platform/window_lookup.h"
 #include "platform/window_subclass.h"
 #include "product/product_info.h"
 

@@ -1,7 +1,7 @@
 #include "calendar/this_week.h"
 #include "platform/local_time.h"
 #include "platform/registry.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "platform/dialog.h"
 #include "platform/list_box.h"
 #include "platform/message_box.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/surface.h"
 #include "platform/virtual_keys.h"
-#include "platform/window_lookup.h"
 #include "platform/window_subclass.h"
 
 #include <gtest/gtest.h>

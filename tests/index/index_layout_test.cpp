@@ -1,7 +1,7 @@
 // Laying the index out into lines.
 #include "index_fixture.h"
-#include "shell/app_settings.h"
 #include "shell/bookmarks.h"
+#include "state/app_settings.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 // Drawing the list and hit-testing clicks on it.
 #include "index_fixture.h"
 #include "platform/bitmap.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "platform/global_memory.h"
-#include "shell/settings_store.h"
+#include "state/settings_store.h"
 #include "tests/output/print_fixture.h"
 
 #include <QDir>

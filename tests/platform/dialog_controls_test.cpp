@@ -4,8 +4,8 @@
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/list_box.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/window_focus.h"
-#include "platform/window_lookup.h"
 #include "platform/window_subclass.h"
 
 #include <QLineEdit>

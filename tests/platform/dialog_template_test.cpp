@@ -1,4 +1,4 @@
-#include "platform/dialog_template.h"
+#include "platform/qt/dialog_template.h"
 #include "platform/window.h"
 
 #include <gtest/gtest.h>

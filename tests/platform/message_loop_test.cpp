@@ -1,9 +1,9 @@
 #include "platform/accelerators.h"
 #include "platform/message_loop.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/resources.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
-#include "platform/window_lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui_resources.h"
+#include "platform/qt/ui_resources.h"
 #include "platform/virtual_keys.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "platform/menu.h"
+#include "platform/qt/window_backing.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/resources.h"
 #include "platform/scroll_bar.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
-#include "platform/window_backing.h"
-#include "platform/window_lookup.h"
 
 #include <gtest/gtest.h>
 

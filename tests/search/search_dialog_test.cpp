@@ -2,8 +2,8 @@
 // and that Escape changes nothing.
 #include "platform/button_control.h"
 #include "platform/dialog.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/virtual_keys.h"
-#include "platform/window_lookup.h"
 #include "platform/window_subclass.h"
 #include "search_fixture.h"
 #include "shell/search.h"

@@ -8,7 +8,7 @@
 #include "platform/surface.h"
 #include "platform/test_surface.h"
 #include "platform/window.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 #include "view/reader_view.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "platform/allocation.h"
 #include "platform/menu.h"
 #include "shell/commands.h"
-#include "shell/settings_store.h"
+#include "state/settings_store.h"
 #include "tests/support/index_entries.h"
 
 namespace {

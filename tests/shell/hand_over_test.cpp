@@ -1,7 +1,7 @@
 // This process plays the running instance; the real program, started as a second process, must
 // hand over to it and end.
+#include "platform/qt/window_lookup.h"
 #include "platform/window.h"
-#include "platform/window_lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "platform/qt/window_lookup.h"
 #include "platform/window.h"
-#include "platform/window_lookup.h"
-#include "shell/settings_store.h"
 #include "shell/window_placement.h"
+#include "state/settings_store.h"
 #include "tests/support/test_folders.h"
 
 #include <gtest/gtest.h>

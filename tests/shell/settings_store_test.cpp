@@ -1,5 +1,5 @@
 #include "platform/allocation.h"
-#include "shell/settings_store.h"
+#include "state/settings_store.h"
 #include "tests/support/test_folders.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "platform/bitmap.h"
 #include "platform/message_loop.h"
-#include "shell/app_settings.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
-#include "shell/settings_store.h"
+#include "state/app_settings.h"
+#include "state/settings_store.h"
 #include "tests/support/test_folders.h"
 #include "view/reader_view.h"
 

@@ -1,11 +1,11 @@
 #include "platform/allocation.h"
 #include "platform/message_box.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/system_info.h"
 #include "platform/window.h"
-#include "platform/window_lookup.h"
-#include "shell/alloc_or_abort.h"
-#include "shell/app_settings.h"
 #include "shell/main_window.h"
+#include "state/alloc_or_abort.h"
+#include "state/app_settings.h"
 #include "tests/support/test_folders.h"
 
 #include <gtest/gtest.h>

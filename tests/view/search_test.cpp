@@ -1,5 +1,5 @@
 // The search's scan of one article, its case rule and the headings the banner names.
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 #include "view/search.h"
 #include "view_fixture.h"
 

@@ -1,8 +1,8 @@
 // The main window's paint: the view drawn into the window's picture through its own surface.
+#include "platform/qt/window_backing.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "platform/window_backing.h"
-#include "shell/app_settings.h"
+#include "state/app_settings.h"
 #include "view/window_paint.h"
 #include "view_fixture.h"
 

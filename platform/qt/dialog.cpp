@@ -1,0 +1,297 @@
+// Modal dialogs: a top-level window like any other (its client area, backing picture and scroll
+// bar come from the window layer), whose procedure is the dialog manager below. It hands every
+// message to the dialog procedure first and does the default handling a dialog expects for what
+// that procedure leaves: Enter and Escape become IDOK and IDCANCEL, the close box becomes IDCANCEL.
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/qt/dialog_controls.h"
+#include "platform/qt/dialog_template.h"
+#include "platform/qt/window_backing.h"
+#include "platform/qt/window_lookup.h"
+#include "platform/qt/window_object.h"
+#include "platform/qt/window_widgets.h"
+#include "platform/surface.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_focus.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QScreen>
+
+struct DialogState {
+    DLGPROC procedure = nullptr;
+    int baseWidth = 1; // dialog base units, from the dialog's font
+    int baseHeight = 1;
+    bool ended = false;
+    INT_PTR result = 0;
+    QEventLoop* loop = nullptr;
+};
+
+namespace {
+
+DialogTestHook testHook = nullptr;
+void* testHookContext = nullptr;
+
+QFont DialogFont(const DialogTemplate& dialogTemplate) {
+    QFont font = QApplication::font();
+    if ((dialogTemplate.style & DS_SETFONT) && dialogTemplate.fontPoints > 0) {
+        font.setFamilies({dialogTemplate.fontFace});
+        font.setPointSize(dialogTemplate.fontPoints);
+    }
+    return font;
+}
+
+void MeasureBaseUnits(const QFont& font, DialogState* state) {
+    QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    state->baseWidth = std::max(1, (letters / 26 + 1) / 2);
+    state->baseHeight = std::max(1, metrics.height());
+}
+
+QRect ToPixels(const DialogState& state, int x, int y, int width, int height) {
+    return QRect(MulDiv(x, state.baseWidth, 4), MulDiv(y, state.baseHeight, 8),
+                 MulDiv(width, state.baseWidth, 4), MulDiv(height, state.baseHeight, 8));
+}
+
+// The dialog's background, as a window's default erase gives it, for a procedure that leaves
+// WM_ERASEBKGND to the dialog.
+void EraseWithDialogColour(HWND dialog) {
+    if (QImage* picture = WindowBackingImage(dialog)) {
+        picture->fill(QApplication::palette().color(QPalette::Window));
+        WindowBackingUpdated(dialog);
+    }
+}
+
+void EraseBeforePaint(HWND dialog) {
+    HDC surface = GetDC(dialog);
+    if (!SendMessageW(dialog, WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface), 0)) {
+        EraseWithDialogColour(dialog);
+    }
+    ReleaseDC(dialog, surface);
+}
+
+LRESULT DefaultDialogHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE: return SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    case WM_ERASEBKGND: return 0;
+    default: return DefWindowProcW(dialog, message, wParam, lParam);
+    }
+}
+
+LRESULT DialogManager(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    DialogState* state = dialog->dialog;
+    if (!state) {
+        return DefaultDialogHandling(dialog, message, wParam, lParam);
+    }
+    if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
+        return SendMessageW(dialog, WM_COMMAND, wParam == VK_RETURN ? IDOK : IDCANCEL, 0);
+    }
+    if (message == WM_PAINT) {
+        EraseBeforePaint(dialog);
+    }
+    INT_PTR handled = state->procedure(dialog, message, wParam, lParam);
+    if (message == WM_INITDIALOG || handled) {
+        return handled;
+    }
+    return DefaultDialogHandling(dialog, message, wParam, lParam);
+}
+
+Qt::WindowFlags FrameFlags(DWORD style) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if ((style & WS_CAPTION) == WS_CAPTION) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if (style & WS_SYSMENU) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    return flags;
+}
+
+bool MakeControl(HWND dialog, const DialogState& state, const DialogControlTemplate& item) {
+    const DialogControlClass* controlClass = FindDialogControlClass(item.className);
+    if (!controlClass) {
+        return false;
+    }
+    HWND control = NewWindowObject();
+    control->className = item.className.toStdU16String();
+    control->title = item.text.toStdU16String();
+    control->procedure = controlClass->procedure ? controlClass->procedure : DefWindowProcW;
+    control->style = WS_CHILD | WS_VISIBLE | (item.HasStyle(u"WS_TABSTOP") ? WS_TABSTOP : 0);
+    control->parent = dialog;
+    control->controlId = item.id;
+    QWidget* widget = controlClass->makeWidget(control, item, dialog->client);
+    if (!widget) {
+        control->destroyed = true;
+        return false;
+    }
+    widget->setProperty("lumeraWindow", QVariant::fromValue(reinterpret_cast<quintptr>(control)));
+    widget->setGeometry(ToPixels(state, item.x, item.y, item.width, item.height));
+    control->widget = widget;
+    control->client = dynamic_cast<ClientArea*>(widget); // drawn by the program: GetDC draws on it
+    FitBackingToClient(control);
+    return true;
+}
+
+// Centred in the work area of the owner's screen, or where the window system puts it.
+void PlaceFrame(HWND dialog, HWND owner, const QSize& clientSize, bool centre) {
+    QWidget* frame = dialog->widget;
+    frame->resize(clientSize);
+    frame->layout()->activate();
+    if (!centre) {
+        return;
+    }
+    QWidget* ownerWidget = WidgetForWindow(owner);
+    QScreen* screen = ownerWidget && ownerWidget->screen() ? ownerWidget->screen()
+                                                           : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect area = screen->availableGeometry();
+        frame->move(area.center() - QPoint(clientSize.width() / 2, clientSize.height() / 2));
+    }
+}
+
+HWND MakeDialogWindow(const DialogTemplate& dialogTemplate, HWND owner, DialogState* state) {
+    HWND dialog = NewWindowObject();
+    dialog->className = u"#32770";
+    dialog->title = dialogTemplate.caption.toStdU16String();
+    dialog->procedure = DialogManager;
+    dialog->style = dialogTemplate.style;
+    dialog->parent = owner;
+    dialog->dialog = state;
+    dialog->creating = true;
+    BuildFrame(dialog);
+    QWidget* frame = dialog->widget;
+    frame->setParent(WidgetForWindow(owner), FrameFlags(dialogTemplate.style));
+    frame->setWindowModality(Qt::ApplicationModal);
+    frame->setWindowTitle(dialogTemplate.caption);
+    QFont font = DialogFont(dialogTemplate);
+    frame->setFont(font);
+    MeasureBaseUnits(font, state);
+
+    QSize clientSize = ToPixels(*state, 0, 0, dialogTemplate.width, dialogTemplate.height).size();
+    PlaceFrame(dialog, owner, clientSize, (dialogTemplate.style & DS_CENTER) != 0);
+    if (!(dialogTemplate.style & WS_THICKFRAME)) {
+        frame->setFixedSize(frame->size());
+    }
+    for (const DialogControlTemplate& item : dialogTemplate.controls) {
+        if (!MakeControl(dialog, *state, item)) {
+            dialog->dialog = nullptr;
+            DestroyWindow(dialog);
+            return nullptr;
+        }
+    }
+    FitBackingToClient(dialog);
+    dialog->creating = false;
+    dialog->lastClientWidth = dialog->client->width();
+    dialog->lastClientHeight = dialog->client->height();
+    return dialog;
+}
+
+// The first control in template order that takes the focus from the keyboard.
+HWND FirstTabStop(HWND dialog) {
+    QWidget* client = dialog->client;
+    for (QObject* child : client->children()) {
+        if (HWND control = WindowForWidget(qobject_cast<QWidget*>(child));
+            control && control != dialog && (control->style & WS_TABSTOP)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+INT_PTR DialogBoxParamW(HINSTANCE, const WCHAR* templateName, HWND owner, DLGPROC procedure,
+                        LPARAM initParam) {
+    DialogTemplate dialogTemplate;
+    if (!procedure || !IS_INTRESOURCE(templateName) ||
+        !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return -1;
+    }
+    const auto templateId = static_cast<WORD>(reinterpret_cast<std::uintptr_t>(templateName));
+    if (!LoadDialogTemplate(templateId, &dialogTemplate)) {
+        return -1;
+    }
+    DialogState state;
+    state.procedure = procedure;
+    HWND dialog = MakeDialogWindow(dialogTemplate, owner, &state);
+    if (!dialog) {
+        return -1;
+    }
+    // A nonzero answer asks the dialog to give the focus to the control it was offered.
+    HWND first = FirstTabStop(dialog);
+    if (SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam) != 0 &&
+        first && !state.ended) {
+        SetFocus(first);
+    }
+    if (!state.ended && (dialogTemplate.style & WS_VISIBLE)) {
+        ShowWindow(dialog, SW_SHOW);
+    }
+    if (testHook && !state.ended) {
+        testHook(dialog, templateId, testHookContext);
+        if (!state.ended) {
+            EndDialog(dialog, -1);
+        }
+    }
+    if (!state.ended) {
+        QEventLoop loop;
+        state.loop = &loop;
+        loop.exec();
+        state.loop = nullptr;
+    }
+    DestroyWindow(dialog);
+    dialog->dialog = nullptr;
+    if (QWidget* ownerWidget = WidgetForWindow(owner)) {
+        ownerWidget->activateWindow();
+    }
+    return state.result;
+}
+
+BOOL EndDialog(HWND dialog, INT_PTR result) {
+    if (!IsWindow(dialog) || !dialog->dialog) {
+        return FALSE;
+    }
+    DialogState* state = dialog->dialog;
+    state->ended = true;
+    state->result = result;
+    if (state->loop) {
+        state->loop->quit();
+    }
+    return TRUE;
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+    if (!IsWindow(dialog) || !dialog->client) {
+        return nullptr;
+    }
+    for (QObject* child : dialog->client->children()) {
+        HWND control = WindowForWidget(qobject_cast<QWidget*>(child));
+        if (control && control != dialog && control->controlId == id) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND control = GetDlgItem(dialog, id);
+    return control ? SendMessageW(control, message, wParam, lParam) : 0;
+}
+
+BOOL MapDialogRect(HWND dialog, RECT* rect) {
+    if (!IsWindow(dialog) || !dialog->dialog || !rect) {
+        return FALSE;
+    }
+    const DialogState& state = *dialog->dialog;
+    *rect =
+        RECT{MulDiv(rect->left, state.baseWidth, 4), MulDiv(rect->top, state.baseHeight, 8),
+             MulDiv(rect->right, state.baseWidth, 4), MulDiv(rect->bottom, state.baseHeight, 8)};
+    return TRUE;
+}
+
+void SetDialogTestHook(DialogTestHook hook, void* context) {
+    testHook = hook;
+    testHookContext = context;
+}

@@ -1,0 +1,277 @@
+// The hand-over protocol is one text line per request and one per answer:
+//   find <class> <title>          ->  window <id>  |  none       (names as UTF-16 in hex)
+//   foreground                    ->  chain <id> <parent id> ... |  none
+//   send <id> <message> <wparam>  ->  result <value>             (WM_COMMAND with lParam 0 only)
+//   activate <id>                 ->  ok
+// In a chain, id 0 is a window of the running instance that has no handle (a message box), which
+// is still one of its dialogs and not the main window.
+#include "platform/qt/instance_link.h"
+#include "platform/qt/instance_socket.h"
+#include "platform/qt/window_lookup.h"
+#include "platform/qt/window_object.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int ConnectTimeoutMs = 500;
+constexpr int AnswerTimeoutMs = 5000;
+constexpr int HandledTimeoutMs = 60000; // a sent command waits for the running instance
+constexpr int StartingInstanceWaitMs = 5000;
+constexpr int RetryPauseMs = 50;
+
+int lockFile = -1;
+LineClient client;
+std::map<quint32, std::unique_ptr<PlatformWindow>> remoteWindows;
+
+QString SocketPath() {
+    QString folder = InstanceRuntimeFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/lumera-instance");
+}
+
+bool IsPrivateFolder(const QByteArray& path, bool allowOthersToRead) {
+    struct stat info {};
+    if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
+        return false;
+    }
+    return allowOthersToRead || (info.st_mode & 077) == 0;
+}
+
+QString Hex(const QString& text) {
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2).toHex());
+}
+
+QString FromHex(const QString& hex) {
+    QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
+                              bytes.size() / 2);
+}
+
+HWND RemoteWindow(quint32 id, quint32 parentId) {
+    auto& slot = remoteWindows[id];
+    if (!slot) {
+        slot = std::make_unique<PlatformWindow>();
+        slot->remote = true;
+        slot->remoteId = id;
+    }
+    slot->remoteParentId = parentId;
+    return slot.get();
+}
+
+// ---- the running instance's side
+
+struct FindRequest {
+    QString className;
+    QString title;
+    HWND found = nullptr;
+};
+
+void MatchWindow(HWND window, void* context) {
+    auto* request = static_cast<FindRequest*>(context);
+    if (!request->found &&
+        QString::fromUtf16(window->className.c_str())
+                .compare(request->className, Qt::CaseInsensitive) == 0 &&
+        QString::fromUtf16(window->title.c_str()) == request->title) {
+        request->found = window;
+    }
+}
+
+HWND FindLocalWindow(const QString& className, const QString& title) {
+    FindRequest request{className, title};
+    ForEachTopLevelWindow(MatchWindow, &request);
+    return request.found;
+}
+
+QString DescribeForeground() {
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active->isMinimized()) {
+        return QStringLiteral("none"); // nothing of ours is in front of the reader
+    }
+    QString chain = QStringLiteral("chain");
+    HWND window = active->property("lumeraWindow").isValid() ? WindowForWidget(active) : nullptr;
+    if (!window) {
+        chain += QStringLiteral(" 0");
+        window = WindowForWidget(active->parentWidget());
+    }
+    for (; window; window = window->parent) {
+        chain += QStringLiteral(" %1").arg(window->id);
+    }
+    return chain;
+}
+
+QString Answer(const QStringList& words) {
+    if (words.size() == 3 && words[0] == u"find") {
+        HWND window = FindLocalWindow(FromHex(words[1]), FromHex(words[2]));
+        return window ? QStringLiteral("window %1").arg(window->id) : QStringLiteral("none");
+    }
+    if (words.size() == 1 && words[0] == u"foreground") {
+        return DescribeForeground();
+    }
+    if (words.size() == 4 && words[0] == u"send") {
+        HWND window = LocalWindowWithId(words[1].toUInt());
+        bool messageOk = false;
+        bool wParamOk = false;
+        UINT message = words[2].toUInt(&messageOk);
+        WPARAM wParam = words[3].toULongLong(&wParamOk);
+        // Only a command crosses over: anything carrying a pointer means nothing here.
+        if (!window || !messageOk || !wParamOk || message != WM_COMMAND) {
+            return QStringLiteral("result 0");
+        }
+        return QStringLiteral("result %1").arg(SendMessageW(window, message, wParam, 0));
+    }
+    if (words.size() == 2 && words[0] == u"activate") {
+        if (QWidget* widget = WidgetForWindow(LocalWindowWithId(words[1].toUInt()))) {
+            // Out of the task bar the way it went in: maximized again if it was.
+            widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+            widget->show();
+            widget->raise();
+            widget->activateWindow();
+        }
+        return QStringLiteral("ok");
+    }
+    return QStringLiteral("unknown");
+}
+
+QByteArray AnswerLine(const QByteArray& request) {
+    QString line = QString::fromLatin1(request).trimmed();
+    return Answer(line.split(u' ', Qt::SkipEmptyParts)).toLatin1();
+}
+
+bool BecomeRunningInstance() {
+    QString folder = InstanceRuntimeFolder();
+    if (folder.isEmpty()) {
+        return false;
+    }
+    QByteArray lockPath = QFile::encodeName(folder + QStringLiteral("/lumera-instance.lock"));
+    int fd = open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    lockFile = fd; // held until the process ends
+    // Whatever socket is left lies from an instance that ended without removing it.
+    QByteArray socketPath = QFile::encodeName(SocketPath());
+    unlink(socketPath.constData());
+    ServeLines(socketPath, AnswerLine);
+    return true;
+}
+
+// ---- a later start's side
+
+QString Ask(const QString& request, int timeoutMs) {
+    return QString::fromLatin1(client.Ask(request.toLatin1(), timeoutMs)).trimmed();
+}
+
+bool ConnectToRunningInstance() {
+    QString path = SocketPath();
+    return !path.isEmpty() && client.Connect(QFile::encodeName(path), ConnectTimeoutMs);
+}
+
+HWND AskRunningInstance(const QString& className, const QString& title) {
+    if (!ConnectToRunningInstance()) {
+        return nullptr;
+    }
+    QStringList words =
+        Ask(QStringLiteral("find %1 %2").arg(Hex(className), Hex(title)), AnswerTimeoutMs)
+            .split(u' ');
+    if (words.size() == 2 && words[0] == u"window") {
+        return RemoteWindow(words[1].toUInt(), 0);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString InstanceRuntimeFolder() {
+    QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime, true)) {
+        return QFile::decodeName(runtime);
+    }
+    QByteArray own = QFile::encodeName(QDir::tempPath()) + "/lumera-" +
+                     QByteArray::number(static_cast<qulonglong>(getuid()));
+    mkdir(own.constData(), 0700);
+    return IsPrivateFolder(own, false) ? QFile::decodeName(own) : QString();
+}
+
+HWND FindWindowW(const WCHAR* className, const WCHAR* title) {
+    QString wantedClass = className ? QString::fromUtf16(className) : QString();
+    QString wantedTitle = title ? QString::fromUtf16(title) : QString();
+    if (HWND local = FindLocalWindow(wantedClass, wantedTitle)) {
+        return local;
+    }
+    if (lockFile >= 0 || !QCoreApplication::instance()) {
+        return nullptr; // this process is the one the others ask
+    }
+    // A process that holds the lock but does not answer yet is still starting: ask again
+    // for a while before deciding that nobody is there.
+    QDeadlineTimer deadline(StartingInstanceWaitMs);
+    for (;;) {
+        if (HWND remote = AskRunningInstance(wantedClass, wantedTitle)) {
+            return remote;
+        }
+        if (BecomeRunningInstance() || deadline.hasExpired()) {
+            return nullptr;
+        }
+        QThread::msleep(RetryPauseMs);
+    }
+}
+
+HWND GetForegroundWindow() {
+    if (client.IsConnected()) {
+        QStringList words = Ask(QStringLiteral("foreground"), AnswerTimeoutMs).split(u' ');
+        if (words.size() < 2 || words[0] != u"chain") {
+            return nullptr;
+        }
+        for (qsizetype i = words.size() - 1; i >= 1; --i) {
+            RemoteWindow(words[i].toUInt(), i + 1 < words.size() ? words[i + 1].toUInt() : 0);
+        }
+        return remoteWindows[words[1].toUInt()].get();
+    }
+    QWidget* active = QApplication::activeWindow();
+    return active ? WindowForWidget(active) : nullptr;
+}
+
+BOOL SetForegroundWindow(HWND window) {
+    if (window && window->remote) {
+        return Ask(QStringLiteral("activate %1").arg(window->remoteId), AnswerTimeoutMs) == u"ok";
+    }
+    QWidget* widget = WidgetForWindow(window);
+    if (!widget) {
+        return FALSE;
+    }
+    widget->window()->raise();
+    widget->window()->activateWindow();
+    return TRUE;
+}
+
+LRESULT SendRemoteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COMMAND || lParam != 0) {
+        return 0;
+    }
+    QStringList words =
+        Ask(QStringLiteral("send %1 %2 %3").arg(window->remoteId).arg(message).arg(wParam),
+            HandledTimeoutMs)
+            .split(u' ');
+    return words.size() == 2 && words[0] == u"result" ? words[1].toLongLong() : 0;
+}
+
+HWND RemoteParent(HWND window) {
+    auto found = remoteWindows.find(window->remoteParentId);
+    return window->remoteParentId && found != remoteWindows.end() ? found->second.get() : nullptr;
+}

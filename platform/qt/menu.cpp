@@ -1,0 +1,111 @@
+#include "platform/menu.h"
+#include "platform/qt/menu_object.h"
+#include "platform/qt/ui_resources.h"
+#include "platform/qt/window_object.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+std::unique_ptr<PlatformMenu> MenuFromResource(const std::vector<MenuResourceItem>& items) {
+    auto menu = std::make_unique<PlatformMenu>();
+    for (const MenuResourceItem& source : items) {
+        PlatformMenuItem item;
+        item.separator = source.kind == MenuResourceItem::Separator;
+        item.id = source.id;
+        item.label = source.label;
+        item.hint = source.hint;
+        if (source.kind == MenuResourceItem::Popup) {
+            item.submenu = MenuFromResource(source.children);
+        }
+        menu->items.push_back(std::move(item));
+    }
+    return menu;
+}
+
+PlatformMenuItem* FindItem(PlatformMenu* menu, UINT id) {
+    for (PlatformMenuItem& item : menu->items) {
+        if (item.submenu) {
+            if (PlatformMenuItem* found = FindItem(item.submenu.get(), id)) {
+                return found;
+            }
+        } else if (!item.separator && item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+void ShowState(PlatformMenuItem& item) {
+    if (!item.action) {
+        return;
+    }
+    const bool checked = (item.state & MFS_CHECKED) != 0;
+    item.action->setCheckable(checked || item.action->isCheckable());
+    item.action->setChecked(checked);
+}
+
+void FillMenu(HWND window, PlatformMenu* menu, QMenu* target) {
+    for (PlatformMenuItem& item : menu->items) {
+        if (item.separator) {
+            target->addSeparator();
+        } else if (item.submenu) {
+            FillMenu(window, item.submenu.get(), target->addMenu(item.label));
+        } else {
+            // QMenu shows what follows a tab flush right, as the hint of a menu item.
+            QString text = item.hint.isEmpty() ? item.label : item.label + u'\t' + item.hint;
+            item.action = target->addAction(text);
+            const WORD id = item.id;
+            QObject::connect(item.action, &QAction::triggered, item.action, [window, id] {
+                if (!window->destroyed) {
+                    DeliverInput(window, WM_COMMAND, MAKEWPARAM(id, 0), 0, Qt::NoModifier);
+                }
+            });
+            ShowState(item);
+        }
+    }
+}
+
+} // namespace
+
+HMENU LoadMenuResource(WORD id) {
+    std::vector<MenuResourceItem> items;
+    if (!ParseMenuResource(ReadUiResource(QStringLiteral("menu_%1.txt").arg(id)), &items)) {
+        return nullptr;
+    }
+    return MenuFromResource(items).release();
+}
+
+void FillMenuBar(HWND window, HMENU menu, QMenuBar* bar) {
+    for (PlatformMenuItem& item : menu->items) {
+        if (item.submenu) {
+            FillMenu(window, item.submenu.get(), bar->addMenu(item.label));
+        }
+    }
+}
+
+HMENU GetMenu(HWND window) {
+    return window && !window->remote ? window->menu : nullptr;
+}
+
+BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info) {
+    if (!menu || !info || byPosition) {
+        return FALSE;
+    }
+    PlatformMenuItem* found = FindItem(menu, item);
+    if (!found) {
+        return FALSE;
+    }
+    if (info->fMask & MIIM_STATE) {
+        found->state = info->fState;
+        ShowState(*found);
+    }
+    return TRUE;
+}
+
+UINT GetMenuState(HMENU menu, UINT item, UINT) {
+    PlatformMenuItem* found = menu ? FindItem(menu, item) : nullptr;
+    return found ? (found->state & MFS_CHECKED) : 0xFFFFFFFFu;
+}

@@ -1,0 +1,163 @@
+// Printer surfaces over QPrinter, which prints to a printer the system knows or writes a PDF
+// file, and the document and page calls, which any surface with a document takes.
+#include "platform/printer.h"
+#include "platform/qt/surface_internal.h"
+#include "platform/surface_backend.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QString>
+
+#include <memory>
+
+namespace {
+
+constexpr int PdfResolution = 300;
+
+PrinterMaker testMaker = nullptr;
+
+QString TextOf(const WCHAR* text) {
+    return QString::fromUtf16(text);
+}
+
+struct QtPrinterDocument : SurfaceDocument {
+    ~QtPrinterDocument() override {
+        if (painter.isActive()) {
+            painter.end();
+        }
+    }
+
+    int Start(const WCHAR* name) override {
+        if (painter.isActive()) {
+            return 0;
+        }
+        printer.setDocName(name ? TextOf(name) : QString());
+        return painter.begin(&printer) ? 1 : 0;
+    }
+    // The painter starts the first page itself; every later page is asked for.
+    int StartPage() override {
+        if (!painter.isActive() || inPage) {
+            return 0;
+        }
+        if (pagesEnded > 0 && !printer.newPage()) {
+            return 0;
+        }
+        inPage = true;
+        return 1;
+    }
+    int EndPage() override {
+        if (!inPage) {
+            return 0;
+        }
+        inPage = false;
+        ++pagesEnded;
+        return 1;
+    }
+    // Ending in the middle of a page ends that page too. A document none of whose pages was
+    // ended printed nothing: it is given up, and a PDF file of it removed, so that it leaves
+    // no blank sheet.
+    int End() override {
+        if (!painter.isActive()) {
+            return 0;
+        }
+        inPage = false;
+        if (pagesEnded > 0) {
+            return painter.end() ? 1 : 0;
+        }
+        printer.abort();
+        painter.end();
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            QFile::remove(printer.outputFileName());
+        }
+        return 1;
+    }
+
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+    bool inPage = false;
+    int pagesEnded = 0;
+};
+
+bool ChooseTarget(const DEVMODEW& settings, QPrinter* printer) {
+    QString name = TextOf(settings.dmDeviceName);
+    if (name == TextOf(PdfPrinterName)) {
+        QString file = TextOf(settings.dmOutputFile);
+        if (file.isEmpty()) {
+            return false;
+        }
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        printer->setResolution(PdfResolution);
+        return true;
+    }
+    if (!QPrinterInfo::availablePrinterNames().contains(name)) {
+        return false;
+    }
+    printer->setOutputFormat(QPrinter::NativeFormat);
+    printer->setPrinterName(name);
+    return printer->isValid();
+}
+
+void SetPage(const DEVMODEW& settings, QPrinter* printer) {
+    printer->setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(settings.dmPaperSize)));
+    printer->setPageOrientation(settings.dmOrientation == DMORIENT_LANDSCAPE
+                                    ? QPageLayout::Landscape
+                                    : QPageLayout::Portrait);
+    // The reader's margins are measured from the printable area, so Qt adds none of its own.
+    printer->setFullPage(false);
+    printer->setPageMargins(printer->pageLayout().minimumMargins(), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+HDC CreateDCW(const WCHAR*, const WCHAR*, const WCHAR*, const DEVMODEW* settings) {
+    DEVMODEW accepted;
+    if (!settings || !ReadPrinterSettingsBlock(settings, sizeof *settings, &accepted)) {
+        return nullptr;
+    }
+    if (testMaker) {
+        return testMaker(&accepted);
+    }
+    auto document = std::make_unique<QtPrinterDocument>();
+    if (!ChooseTarget(accepted, &document->printer)) {
+        return nullptr;
+    }
+    SetPage(accepted, &document->printer);
+    QPrinter& printer = document->printer;
+    HDC surface = CreateSurfaceOnPainter(&document->painter, printer.resolution(), printer.width(),
+                                         printer.height());
+    if (surface) {
+        surface->document = std::move(document);
+    }
+    return surface;
+}
+
+void SetPrinterTestHook(PrinterMaker maker) {
+    testMaker = maker;
+}
+
+int StartDocW(HDC printer, const DOCINFOW* document) {
+    if (!printer || !printer->document) {
+        return 0;
+    }
+    return printer->document->Start(document ? document->lpszDocName : nullptr);
+}
+
+int StartPage(HDC printer) {
+    return printer && printer->document ? printer->document->StartPage() : 0;
+}
+
+int EndPage(HDC printer) {
+    return printer && printer->document ? printer->document->EndPage() : 0;
+}
+
+int EndDoc(HDC printer) {
+    return printer && printer->document ? printer->document->End() : 0;
+}
+
+int SetMapMode(HDC surface, int mode) {
+    return surface && mode == MM_TEXT ? MM_TEXT : 0;
+}

@@ -1,0 +1,315 @@
+#include "platform/window.h"
+#include "platform/qt/instance_link.h"
+#include "platform/qt/menu_object.h"
+#include "platform/qt/window_backing.h"
+#include "platform/qt/window_lookup.h"
+#include "platform/qt/window_object.h"
+#include "platform/qt/window_widgets.h"
+#include "platform/resources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QScreen>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct WindowClass {
+    WNDCLASSW fields;
+    std::u16string name;
+    HMENU menu; // loaded once; every window of the class shares it
+};
+
+std::deque<WindowClass>& Classes() {
+    static std::deque<WindowClass> classes;
+    return classes;
+}
+
+// Window objects outlive their windows, so a stale handle is recognised instead of reused.
+std::vector<std::unique_ptr<PlatformWindow>>& Windows() {
+    static std::vector<std::unique_ptr<PlatformWindow>> windows;
+    return windows;
+}
+
+bool SameName(const std::u16string& a, const WCHAR* b) {
+    return b && QString::fromUtf16(a.data(), static_cast<qsizetype>(a.size()))
+                        .compare(QString::fromUtf16(b), Qt::CaseInsensitive) == 0;
+}
+
+WindowClass* FindClass(const WCHAR* name) {
+    for (WindowClass& windowClass : Classes()) {
+        if (SameName(windowClass.name, name)) {
+            return &windowClass;
+        }
+    }
+    return nullptr;
+}
+
+QSize DefaultWindowSize() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QSize area = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    return area * 3 / 4;
+}
+
+void PlaceNewWindow(HWND window, int x, int y, int width, int height) {
+    QWidget* widget = window->widget;
+    QSize size = DefaultWindowSize();
+    if (width != CW_USEDEFAULT && height != CW_USEDEFAULT) {
+        size = QSize(width, height);
+    }
+    if (x != CW_USEDEFAULT && y != CW_USEDEFAULT) {
+        widget->setGeometry(x, y, size.width(), size.height());
+    } else {
+        widget->resize(size);
+    }
+    if (widget->layout()) {
+        widget->layout()->activate();
+    }
+}
+
+HWND MakeWindow(const WindowClass& windowClass, const WCHAR* title, DWORD style, DWORD exStyle,
+                HWND parent, HMENU menu) {
+    HWND window = NewWindowObject();
+    window->className = windowClass.name;
+    window->title = title ? std::u16string(title) : std::u16string();
+    window->procedure = windowClass.fields.lpfnWndProc;
+    window->classStyle = windowClass.fields.style;
+    window->style = style;
+    window->exStyle = exStyle;
+    window->parent = parent;
+    if ((style & WS_CHILD) && parent && parent->client) {
+        window->client = new ClientArea(window, parent->client);
+        window->widget = window->client;
+        return window;
+    }
+    window->menu = menu ? menu : windowClass.menu;
+    StartWatchingForSessionEnd();
+    BuildFrame(window);
+    window->widget->setWindowTitle(QString::fromUtf16(window->title.c_str()));
+    if (windowClass.fields.hIcon) {
+        window->widget->setWindowIcon(*reinterpret_cast<QIcon*>(windowClass.fields.hIcon));
+    }
+    return window;
+}
+
+void DestroyChildren(HWND window) {
+    for (auto& other : Windows()) {
+        if (other->parent == window && !other->destroyed) {
+            DestroyWindow(other.get());
+        }
+    }
+}
+
+} // namespace
+
+ATOM RegisterClassW(const WNDCLASSW* windowClass) {
+    if (!windowClass || !windowClass->lpszClassName || !windowClass->lpfnWndProc ||
+        FindClass(windowClass->lpszClassName)) {
+        return 0;
+    }
+    HMENU menu = nullptr;
+    if (windowClass->lpszMenuName && IS_INTRESOURCE(windowClass->lpszMenuName)) {
+        menu = LoadMenuResource(
+            static_cast<WORD>(reinterpret_cast<std::uintptr_t>(windowClass->lpszMenuName)));
+    }
+    Classes().push_back({*windowClass, windowClass->lpszClassName, menu});
+    Classes().back().fields.lpszClassName = Classes().back().name.c_str();
+    return static_cast<ATOM>(0xC000 + Classes().size());
+}
+
+HWND CreateWindowExW(DWORD exStyle, const WCHAR* className, const WCHAR* title, DWORD style, int x,
+                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     void* createParams) {
+    WindowClass* windowClass = FindClass(className);
+    if (!windowClass || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        return nullptr;
+    }
+    HWND window = MakeWindow(*windowClass, title, style, exStyle, parent, menu);
+    window->creating = true;
+    PlaceNewWindow(window, x, y, width, height);
+    FitBackingToClient(window);
+    CREATESTRUCTW create{createParams,
+                         instance,
+                         window->menu,
+                         parent,
+                         height,
+                         width,
+                         y,
+                         x,
+                         static_cast<LONG>(style),
+                         title,
+                         className,
+                         exStyle};
+    LRESULT created = CallWindowProcedure(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create));
+    window->creating = false;
+    if (created == -1) {
+        DestroyWindow(window);
+        return nullptr;
+    }
+    window->lastClientWidth = window->client->width();
+    window->lastClientHeight = window->client->height();
+    CallWindowProcedure(window, WM_SIZE, 0,
+                        MAKELPARAM(window->lastClientWidth, window->lastClientHeight));
+    if (style & WS_VISIBLE) {
+        ShowWindow(window, SW_SHOW);
+    }
+    return window;
+}
+
+BOOL DestroyWindow(HWND window) {
+    if (!IsWindow(window) || window->remote || window->destroying) {
+        return FALSE;
+    }
+    window->destroying = true; // a procedure that destroys its window again changes nothing
+    CallWindowProcedure(window, WM_DESTROY, 0, 0);
+    DestroyChildren(window);
+    window->destroyed = true;
+    window->needsPaint = false;
+    window->backing = QImage(); // the handle stays known, its picture need not
+    if (window->widget) {
+        window->widget->hide();
+        window->widget->deleteLater();
+    }
+    return TRUE;
+}
+
+BOOL IsWindow(HWND window) {
+    if (!window) {
+        return FALSE;
+    }
+    for (auto& object : Windows()) {
+        if (object.get() == window) {
+            return !window->destroyed;
+        }
+    }
+    return FALSE;
+}
+
+LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_SYSKEYDOWN:
+        if (wParam == 0x73) { // Alt+F4
+            SendMessageW(window, WM_CLOSE, 0, 0);
+        }
+        return 0;
+    case WM_PAINT: window->needsPaint = false; return 0;
+    default: return 0;
+    }
+}
+
+LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (window && window->remote) {
+        return SendRemoteMessage(window, message, wParam, lParam);
+    }
+    if (!IsWindow(window)) {
+        return 0;
+    }
+    return CallWindowProcedure(window, message, wParam, lParam);
+}
+
+HWND GetParent(HWND window) {
+    if (window && window->remote) {
+        return RemoteParent(window);
+    }
+    return IsWindow(window) ? window->parent : nullptr;
+}
+
+HWND NewWindowObject() {
+    auto object = std::make_unique<PlatformWindow>();
+    object->id = static_cast<quint32>(Windows().size() + 1);
+    Windows().push_back(std::move(object));
+    return Windows().back().get();
+}
+
+HWND WindowForWidget(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        QVariant value = widget->property("lumeraWindow");
+        if (value.isValid()) {
+            HWND window = reinterpret_cast<HWND>(value.value<quintptr>());
+            return IsWindow(window) ? window : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+HWND LocalWindowWithId(quint32 id) {
+    if (id == 0 || id > Windows().size()) {
+        return nullptr;
+    }
+    HWND window = Windows()[id - 1].get();
+    return window->destroyed ? nullptr : window;
+}
+
+void ForEachTopLevelWindow(void (*visit)(HWND window, void* context), void* context) {
+    for (std::size_t i = 0; i < Windows().size(); ++i) {
+        HWND window = Windows()[i].get();
+        if (!window->destroyed && !window->remote && !(window->style & WS_CHILD)) {
+            visit(window, context);
+        }
+    }
+}
+
+void InvalidateWholeClient(HWND window) {
+    if (window->destroyed || window->needsPaint) {
+        return;
+    }
+    window->needsPaint = true;
+    if (window->client) {
+        QCoreApplication::postEvent(window->client,
+                                    new QEvent(static_cast<QEvent::Type>(PaintRequestEventType)));
+    }
+}
+
+QWidget* WidgetForWindow(HWND window) {
+    return IsWindow(window) && !window->remote ? window->widget.data() : nullptr;
+}
+
+QImage* WindowBackingImage(HWND window) {
+    if (!IsWindow(window) || window->remote || !window->client) {
+        return nullptr;
+    }
+    FitBackingToClient(window);
+    return &window->backing;
+}
+
+void WindowBackingUpdated(HWND window) {
+    if (IsWindow(window) && window->client) {
+        window->drawnByProcedure = true;
+        window->client->update();
+    }
+}
+
+HICON LoadIconW(HINSTANCE, const WCHAR* name) {
+    if (!IS_INTRESOURCE(name)) {
+        return nullptr;
+    }
+    auto id = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name));
+    // An icon is a folder of its sizes among the built-in files, each named for its side in
+    // pixels ("16.png"); giving the size leaves each picture unread until it is shown.
+    QDir sizes(QStringLiteral(":/ui/icon_%1").arg(id));
+    QIcon icon;
+    for (const QString& file : sizes.entryList(QDir::Files)) {
+        const int side = QFileInfo(file).baseName().toInt();
+        icon.addFile(sizes.filePath(file), QSize(side, side));
+    }
+    if (icon.availableSizes().isEmpty()) {
+        return nullptr;
+    }
+    // Icons are made once per name and live as long as the program.
+    static std::vector<std::unique_ptr<QIcon>> icons;
+    icons.push_back(std::make_unique<QIcon>(icon));
+    return reinterpret_cast<HICON>(icons.back().get());
+}
+
+HCURSOR LoadCursorW(HINSTANCE, const WCHAR* name) {
+    // The system cursors stand for themselves; a window shows the arrow unless told otherwise.
+    return IS_INTRESOURCE(name) ? reinterpret_cast<HCURSOR>(const_cast<WCHAR*>(name)) : nullptr;
+}

@@ -1,0 +1,237 @@
+#include "platform/qt/window_widgets.h"
+#include "platform/accessible_client.h"
+#include "platform/first_paint.h"
+#include "platform/qt/menu_object.h"
+#include "platform/qt/window_object.h"
+#include "platform/scroll_bar.h"
+#include "platform/virtual_keys.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+WORD VirtualKeyFor(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return static_cast<WORD>('A' + (key - Qt::Key_A));
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return static_cast<WORD>('0' + (key - Qt::Key_0));
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+        return static_cast<WORD>(VK_F1 + (key - Qt::Key_F1));
+    }
+    switch (key) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+WORD ScrollRequestFor(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
+    case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;
+    case QAbstractSlider::SliderPageStepSub: return SB_PAGEUP;
+    case QAbstractSlider::SliderPageStepAdd: return SB_PAGEDOWN;
+    case QAbstractSlider::SliderMove: return SB_THUMBTRACK;
+    case QAbstractSlider::SliderToMinimum: return SB_TOP;
+    case QAbstractSlider::SliderToMaximum: return SB_BOTTOM;
+    default: return SB_ENDSCROLL;
+    }
+}
+
+// The bar moves only where the window puts it (SetScrollInfo), as a window's own scroll bar does.
+void SendScrollRequest(HWND window, QScrollBar* bar, WORD request, int position) {
+    if (window->destroyed) {
+        return;
+    }
+    SendMessageW(window, WM_VSCROLL, MAKEWPARAM(request, position), 0);
+    if (bar) {
+        QSignalBlocker blocker(bar);
+        bar->setSliderPosition(bar->value());
+    }
+}
+
+} // namespace
+
+ClientArea::ClientArea(HWND window, QWidget* parent) : QWidget(parent), window_(window) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setProperty("lumeraWindow", QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+}
+
+bool ClientArea::event(QEvent* event) {
+    if (event->type() == PaintRequestEventType) {
+        // Inside a dialog's or a message box's own loop nobody asks for messages, so the window
+        // is painted straight away; otherwise the message loop hands out WM_PAINT when idle.
+        if (window_->needsPaint && !window_->destroyed && !MessageLoopIsWaiting()) {
+            window_->needsPaint = false;
+            CallWindowProcedure(window_, WM_PAINT, 0, 0);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool ClientArea::focusNextPrevChild(bool next) {
+    return window_->dialog ? QWidget::focusNextPrevChild(next) : false;
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    if (window_->backing.devicePixelRatio() != devicePixelRatioF()) {
+        FitBackingToClient(window_);
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(QPoint(0, 0), window_->backing);
+    NoteClientAreaShown(window_);
+    AccessibleClientPainted(window_);
+}
+
+void ClientArea::resizeEvent(QResizeEvent*) {
+    FitBackingToClient(window_);
+    TellClientSize(window_);
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* event) {
+    WORD key = VirtualKeyFor(event);
+    if (key == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    UINT message = (event->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    LPARAM flags = 1 | (event->isAutoRepeat() ? (LPARAM{1} << 30) : 0);
+    DeliverInput(window_, message, key, flags, event->modifiers());
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    QPoint at = event->position().toPoint();
+    DeliverInput(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x(), at.y()),
+                 event->modifiers());
+}
+
+void ClientArea::wheelEvent(QWheelEvent* event) {
+    // Fine-grained wheels and touchpads report parts of a notch; whole notches are passed on so
+    // that every turn of the wheel ends up scrolling.
+    window_->wheelRemainder += event->angleDelta().y();
+    int notches = window_->wheelRemainder / WHEEL_DELTA;
+    if (notches == 0) {
+        return;
+    }
+    window_->wheelRemainder -= notches * WHEEL_DELTA;
+    QPoint at = mapToGlobal(event->position().toPoint());
+    DeliverInput(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA),
+                 MAKELPARAM(at.x(), at.y()), event->modifiers());
+}
+
+FrameWindow::FrameWindow(HWND window) : QWidget(nullptr), window_(window) {
+    setProperty("lumeraWindow", QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+    // The window procedure decides: its default destroys the window.
+    event->ignore();
+    if (!window_->destroyed) {
+        SendMessageW(window_, WM_CLOSE, 0, 0);
+    }
+}
+
+void BuildFrame(HWND window) {
+    auto* frame = new FrameWindow(window);
+    window->widget = frame;
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (window->menu) {
+        auto* bar = new QMenuBar(frame);
+        FillMenuBar(window, window->menu, bar);
+        column->setMenuBar(bar);
+    }
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    column->addLayout(row);
+    window->client = new ClientArea(window, frame);
+    row->addWidget(window->client, 1);
+    // A dialog's bar is there from the start, hidden until the dialog gives it a range.
+    if ((window->style & WS_VSCROLL) || window->dialog) {
+        auto* bar = new QScrollBar(Qt::Vertical, frame);
+        bar->setVisible((window->style & WS_VSCROLL) != 0);
+        bar->setRange(0, 100); // a new window's bar, until the window sets its own range
+        bar->setPageStep(1);
+        window->vScroll = bar;
+        row->insertWidget((window->exStyle & WS_EX_LEFTSCROLLBAR) ? 0 : 1, bar);
+        ConnectScrollBar(window, bar);
+    }
+    window->client->setFocus();
+}
+
+void ConnectScrollBar(HWND window, QScrollBar* bar) {
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [window, bar](int action) {
+        WORD request = ScrollRequestFor(action);
+        if (request != SB_ENDSCROLL) {
+            SendScrollRequest(window, bar, request, bar->sliderPosition());
+        }
+    });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [window, bar] {
+        SendScrollRequest(window, bar, SB_THUMBPOSITION, bar->sliderPosition());
+        SendScrollRequest(window, nullptr, SB_ENDSCROLL, 0);
+    });
+}
+
+void TellClientSize(HWND window) {
+    ClientArea* client = window->client;
+    if (!client || window->creating || window->destroyed) {
+        return;
+    }
+    if (client->width() != window->lastClientWidth ||
+        client->height() != window->lastClientHeight) {
+        window->lastClientWidth = client->width();
+        window->lastClientHeight = client->height();
+        CallWindowProcedure(window, WM_SIZE, 0, MAKELPARAM(client->width(), client->height()));
+    }
+}
+
+void FitBackingToClient(HWND window) {
+    if (!window->client) {
+        return;
+    }
+    const qreal ratio = window->client->devicePixelRatioF();
+    const QSize pixels = (QSizeF(window->client->size()) * ratio).toSize();
+    if (window->backing.size() == pixels && window->backing.devicePixelRatio() == ratio) {
+        return;
+    }
+    // Assigning keeps the image object where it is: surfaces hold on to its address.
+    window->backing = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    window->backing.setDevicePixelRatio(ratio);
+    window->backing.fill(Qt::white);
+    InvalidateWholeClient(window);
+}

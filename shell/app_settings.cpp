@@ -1,3 +1,0 @@
-#include "shell/app_settings.h"
-
-AppSettingsRecord AppSettings{};

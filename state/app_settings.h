@@ -1,0 +1,54 @@
+// The one process-wide state record and its flags word. Everything that outlives a command lives
+// here; it is zeroed at entry, filled from the stored settings and written back at shutdown.
+#pragma once
+
+#include "platform/types.h"
+#include "state/font_choice.h"
+
+struct ReaderView;
+struct BookmarkList;
+
+enum SettingsFlag : DWORD {
+    PinnedArticle = 0x00000004,
+    MatchCase = 0x00000020,
+    ScrollBarShown = 0x00000040,
+    ScrollBarLeft = 0x00000080,
+    KeyPageModeMask = 0x00700000,
+    ClickPageModeMask = 0x07000000,
+    ClickTopBottom = 0x10000000,
+    ClickPaging = 0x80000000,
+};
+constexpr int KeyPageModeShift = 20;
+constexpr int ClickPageModeShift = 24;
+constexpr DWORD DefaultSettingsFlags = 0xD1140040;
+
+enum TransientFlag : BYTE {
+    DontAskBeforeRemovingBookmark = 0x01,
+};
+
+struct AppSettingsRecord {
+    HINSTANCE Instance;
+    FontChoice Font;
+    WORD LastPosition;
+    DWORD Flags;
+    WORD Lesson;
+    char SearchString[34];
+    ReaderView* View;
+    std::int32_t FrameHeight;
+    std::int32_t FrameWidth;
+    std::int32_t SurroundingGutter;
+    HWND Toolbar;
+    HWND MainWindow;
+    HBITMAP CollapsedBoxBitmap;
+    HBITMAP ExpandedBoxBitmap;
+    HBITMAP EntryPageBitmap;
+    WORD BookmarkCount;
+    WORD* Bookmarks; // the stored list of article numbers, ended by a 0 entry
+    BYTE TransientFlags;
+};
+
+extern AppSettingsRecord AppSettings;
+
+// The settings key under the current user, and the maker's key that is only ever read.
+inline constexpr const char16_t* SettingsKeyPath = u"Software\\Brannick\\Lumera";
+inline constexpr const char16_t* MakerKeyPath = u"software\\Orvanta";
