@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +66,40 @@ bool IsRule(const Record& record) {
     return record.style == 0xC7 && record.layout == 0xC5 && record.text.empty();
 }
 
+// A reading as the articles write it: "Numbers 19:1-25:9", "Exodus 33:12-16" (the second chapter
+// left out within one chapter) or "Genesis 1:1 to 6:8".
+struct Reading {
+    std::string book;
+    int firstChapter;
+    int firstVerse;
+    int lastChapter;
+    int lastVerse;
+};
+
+const std::regex ReadingPattern("(Genesis|Exodus|Leviticus|Numbers|Deuteronomy) "
+                                "([0-9]+):([0-9]+)(?:-| to )(?:([0-9]+):)?([0-9]+)");
+
+std::optional<Reading> ReadingIn(const std::string& text, bool atStart) {
+    std::smatch match;
+    if (!std::regex_search(text, match, ReadingPattern) || (atStart && match.position(0) != 0)) {
+        return std::nullopt;
+    }
+    const int firstChapter = std::stoi(match[2]);
+    return Reading{match[1], firstChapter, std::stoi(match[3]),
+                   match[4].matched ? std::stoi(match[4]) : firstChapter, std::stoi(match[5])};
+}
+
+bool Precedes(int chapter, int verse, int laterChapter, int laterVerse) {
+    return chapter < laterChapter || (chapter == laterChapter && verse < laterVerse);
+}
+
+// Whether a part opening at chapter:verse takes up the reading right after `before` ends: the
+// next verse, or the first verse of the next chapter.
+bool StartsAfter(const Reading& before, int chapter, int verse) {
+    return (chapter == before.lastChapter && verse == before.lastVerse + 1) ||
+           (chapter == before.lastChapter + 1 && verse == 1);
+}
+
 TEST(Articles, EachOpensWithItsBookAndIndexNameAndTellsSevenParts) {
     for (int article = 1; article <= 60; ++article) {
         SCOPED_TRACE("article " + std::to_string(article));
@@ -87,6 +123,45 @@ TEST(Articles, EachOpensWithItsBookAndIndexNameAndTellsSevenParts) {
             }
         }
         EXPECT_EQ(rules, 7);
+    }
+}
+
+TEST(Articles, TheSevenPartsTakeTurnsThroughTheReadingTheArticleOpensWith) {
+    const char* const labels[] = {"First", "Second", "Third",  "Fourth",
+                                  "Fifth", "Sixth",  "Seventh"};
+    for (int article = 1; article <= 60; ++article) {
+        SCOPED_TRACE("article " + std::to_string(article));
+        WORD length = 0;
+        const std::vector<Record> records = ReadArticle(article, &length);
+        ASSERT_GE(records.size(), 3u);
+        const std::optional<Reading> whole = ReadingIn(records[2].text, false);
+        ASSERT_TRUE(whole) << "the opening names the reading: " << records[2].text;
+
+        std::vector<Reading> parts;
+        for (const Record& record : records) {
+            const std::size_t open = record.text.find(" part (");
+            if (record.style != 0x81 || open == std::string::npos || open > 7) {
+                continue;
+            }
+            ASSERT_LT(parts.size(), std::size(labels)) << record.text;
+            EXPECT_EQ(record.text.substr(0, open), labels[parts.size()]);
+            const std::optional<Reading> part = ReadingIn(record.text.substr(open + 7), true);
+            ASSERT_TRUE(part) << record.text;
+            EXPECT_EQ(part->book, whole->book) << record.text;
+            EXPECT_FALSE(
+                Precedes(part->lastChapter, part->lastVerse, part->firstChapter, part->firstVerse))
+                << record.text;
+            if (!parts.empty()) {
+                EXPECT_TRUE(StartsAfter(parts.back(), part->firstChapter, part->firstVerse))
+                    << record.text;
+            }
+            parts.push_back(*part);
+        }
+        ASSERT_EQ(parts.size(), std::size(labels));
+        EXPECT_EQ(parts.front().firstChapter, whole->firstChapter);
+        EXPECT_EQ(parts.front().firstVerse, whole->firstVerse);
+        EXPECT_EQ(parts.back().lastChapter, whole->lastChapter);
+        EXPECT_EQ(parts.back().lastVerse, whole->lastVerse);
     }
 }
 
