@@ -1,10 +1,10 @@
 # The Debian package, built with "cpack -G DEB" in the build folder. Its dependencies are read
 # from the installed programs by dpkg-shlibdeps, so they follow whatever Qt the build used.
 set(CPACK_PACKAGE_NAME lumera)
-set(CPACK_PACKAGE_VENDOR Orvanta)
+set(CPACK_PACKAGE_VENDOR ${LUMERA_MAKER})
 # The version the about box shows.
-set(CPACK_PACKAGE_VERSION 1.84a)
-set(CPACK_PACKAGE_CONTACT Orvanta)
+set(CPACK_PACKAGE_VERSION ${LUMERA_VERSION_TEXT})
+set(CPACK_PACKAGE_CONTACT ${LUMERA_MAKER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader for short articles on the weekly Torah portion")
 set(CPACK_PACKAGE_DESCRIPTION
     "Lumera opens on the article for this week's Torah portion, worked out from the Hebrew\n"

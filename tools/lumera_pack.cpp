@@ -1,7 +1,9 @@
 // lumera-pack: checks the article and index sources, compresses them, proves that each one expands
-// back exactly, and writes the resource table the program links.
+// back exactly, and writes the resource table the program links, or, for the Windows resource
+// compiler, one file a resource, named by its id ("1007.bin"), in a folder of their own.
 //
 //     lumera-pack OUTPUT.cpp INDEX.txt [ARTICLE.txt ...]
+//     lumera-pack --files FOLDER INDEX.txt [ARTICLE.txt ...]
 //
 // Articles are named NN.txt for article NN (01 to 60). Every fault is reported as file:line and
 // makes the tool fail, so a malformed source stops the build.
@@ -10,29 +12,17 @@
 #include "tools/index_source.h"
 #include "tools/resource_image.h"
 #include "tools/table_source.h"
+#include "tools/tool_files.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 constexpr WORD IndexResourceId = ArticleResourceId(IndexArticleNumber);
-
-bool ReadFile(const std::string& path, std::string* contents) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    *contents = text.str();
-    return !in.bad();
-}
 
 // The article number in a name like "07.txt"; 0 when the name is not one.
 int ArticleNumberFromName(const std::string& path) {
@@ -55,7 +45,7 @@ template <typename Compile>
 bool PackSource(const std::string& path, Compile compile, ResourceCodes codes, WORD id,
                 std::vector<PackedResource>* resources) {
     std::string source;
-    if (!ReadFile(path, &source)) {
+    if (!ReadWholeFile(path, &source)) {
         Report(path, {0, "cannot be read"});
         return false;
     }
@@ -75,30 +65,44 @@ bool PackSource(const std::string& path, Compile compile, ResourceCodes codes, W
     return true;
 }
 
-bool WriteAtomically(const std::string& path, const std::string& contents) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << contents;
-        if (!out.flush()) {
+// The folder holds exactly the resources afterwards: one left from an article since removed would
+// still be compiled in.
+bool WriteResourceFiles(const std::string& folder, const std::vector<PackedResource>& resources) {
+    std::error_code failure;
+    std::filesystem::remove_all(folder, failure);
+    std::filesystem::create_directories(folder, failure);
+    for (const PackedResource& resource : resources) {
+        const std::string path = folder + "/" + std::to_string(resource.id) + ".bin";
+        if (failure ||
+            !WriteAtomically(path, std::string(resource.image.begin(), resource.image.end()))) {
+            std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
             return false;
         }
     }
-    std::error_code failure;
-    std::filesystem::rename(temporary, path, failure);
-    return !failure;
+    return true;
+}
+
+bool WriteTable(const std::string& path, const std::vector<PackedResource>& resources) {
+    if (!WriteAtomically(path, ResourceTableSource(resources))) {
+        std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: lumera-pack OUTPUT.cpp INDEX.txt [ARTICLE.txt ...]\n");
+    const bool files = argc >= 2 && std::string(argv[1]) == "--files";
+    const int first = files ? 3 : 2; // the index source
+    if (argc < first + 1) {
+        std::fprintf(stderr, "usage: lumera-pack OUTPUT.cpp INDEX.txt [ARTICLE.txt ...]\n"
+                             "       lumera-pack --files FOLDER INDEX.txt [ARTICLE.txt ...]\n");
         return 2;
     }
     std::vector<PackedResource> resources;
-    bool ok = PackSource(argv[2], CompileIndex, IndexCodes, IndexResourceId, &resources);
-    for (int i = 3; i < argc; ++i) {
+    bool ok = PackSource(argv[first], CompileIndex, IndexCodes, IndexResourceId, &resources);
+    for (int i = first + 1; i < argc; ++i) {
         const int number = ArticleNumberFromName(argv[i]);
         if (number == 0) {
             Report(argv[i], {0, "an article's file is named 01.txt to 60.txt"});
@@ -115,9 +119,6 @@ int main(int argc, char** argv) {
     }
     std::sort(resources.begin(), resources.end(),
               [](const PackedResource& a, const PackedResource& b) { return a.id < b.id; });
-    if (!WriteAtomically(argv[1], ResourceTableSource(resources))) {
-        std::fprintf(stderr, "%s: cannot be written\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    const std::string output = argv[first - 1];
+    return (files ? WriteResourceFiles(output, resources) : WriteTable(output, resources)) ? 0 : 1;
 }

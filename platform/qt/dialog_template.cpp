@@ -68,6 +68,9 @@ bool ParseStatement(const QStringList& words, DialogTemplate* dialog) {
     if (keyword == u"style") {
         return ParseStyles(words, 1, &dialog->style);
     }
+    if (keyword == u"exstyle") {
+        return words.size() == 2 && words[1] == u"WS_EX_TOOLWINDOW";
+    }
     if (keyword == u"control") {
         return ParseControl(words, dialog);
     }

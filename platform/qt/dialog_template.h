@@ -7,6 +7,8 @@
 //   size 320 320                        width and height in dialog units
 //   font 8 "MS Sans Serif"              points and face; used with DS_SETFONT
 //   style WS_POPUP WS_CAPTION ...       the dialog's styles by name
+//   exstyle WS_EX_TOOLWINDOW            its extended styles by name, for the Windows build: the
+//                                       Qt dialogs keep the frame they have
 //   control EDIT 1001 7 7 150 12 "" ES_AUTOHSCROLL WS_TABSTOP
 //                                       class, id (-1 for none), x, y, width, height in dialog
 //                                       units, text, then any style words, which the control's

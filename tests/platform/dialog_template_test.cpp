@@ -47,6 +47,7 @@ TEST(DialogTemplate, RefusesWhatItDoesNotUnderstand) {
         "size 10 10\ncontrol EDIT 1 0 0 10",         // short control line
         "size 10 10\ncontrol EDIT x 0 0 10 10 \"\"", // id not a number
         "size 10 10\nmenu 102",                      // unknown statement
+        "size 10 10\nexstyle WS_EX_APPWINDOW",       // extended style the Windows build lacks
     };
     for (const char* text : bad) {
         DialogTemplate dialog;

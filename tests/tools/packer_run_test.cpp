@@ -1,7 +1,12 @@
 // lumera-pack as the build runs it: a good set of sources gives a table, a malformed article
 // stops it with file:line.
+#include "tools/article_source.h"
+#include "tools/resource_image.h"
+#include "tools/tool_files.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -17,10 +23,12 @@ struct PackRun {
     std::string errors;
 };
 
-PackRun Pack(const std::string& output, const std::string& arguments) {
+// `mode` is "" for the table, "--files " for the files of the resource compiler.
+PackRun Pack(const std::string& output, const std::string& arguments,
+             const std::string& mode = "") {
     const std::string log = output + ".log";
     const std::string command =
-        std::string(LUMERA_PACK) + " " + output + " " + arguments + " 2>" + log;
+        std::string(LUMERA_PACK) + " " + mode + output + " " + arguments + " 2>" + log;
     const int status = std::system(command.c_str());
     std::ifstream in(log);
     std::stringstream text;
@@ -58,6 +66,34 @@ TEST(PackerRun, AMalformedArticleFailsWithFileAndLine) {
         << run.errors;
     EXPECT_FALSE(std::filesystem::exists(output)) << "no table from a failed run";
     std::filesystem::remove(output + ".log");
+}
+
+TEST(PackerRun, WritesOneFilePerResourceForTheResourceCompiler) {
+    const std::string folder = TemporaryPath("files");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/1033.bin") << "left from an article since removed";
+    const PackRun run =
+        Pack(folder, Fixtures + "/index.txt " + Fixtures + "/articles/07.txt", "--files ");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"1007.bin", "32767.bin"}));
+    // Each file is the stored image itself, which the archive expands back to the article.
+    std::string source;
+    std::string image;
+    ASSERT_TRUE(ReadWholeFile(Fixtures + "/articles/07.txt", &source));
+    ASSERT_TRUE(ReadWholeFile(folder + "/1007.bin", &image));
+    std::vector<BYTE> expanded;
+    SourceError error;
+    ASSERT_TRUE(CompileArticle(source, &expanded, &error)) << error.message;
+    std::string problem;
+    EXPECT_TRUE(VerifyResource(std::vector<BYTE>(image.begin(), image.end()), expanded, &problem))
+        << problem;
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(folder + ".log");
 }
 
 TEST(PackerRun, RefusesFilesNotNamedForAnArticle) {

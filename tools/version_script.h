@@ -1,0 +1,10 @@
+// The VERSIONINFO resource: what Windows shows as the program's file properties.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// `version` is the program's own ("1.84a"); its leading numbers ("1.84") make the numeric
+// version 1.84.0.0 that the file properties sort by.
+std::string VersionScript(std::string_view version, std::string_view company,
+                          std::string_view copyright);
