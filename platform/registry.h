@@ -1,5 +1,7 @@
 // The per-user registry: keys holding typed values (numbers, text, bytes), kept in the user's
-// configuration folder as a .reg text file. Key paths and value names compare without case.
+// configuration folder as a .reg text file. Key paths and value names compare without case. A
+// store that is there but cannot be read gives ERROR_ACCESS_DENIED to every call, and is never
+// written over.
 #pragma once
 
 #include "platform/types.h"
@@ -36,3 +38,11 @@ LONG RegQueryValueExW(HKEY key, const WCHAR* valueName, DWORD* reserved, DWORD* 
 LONG RegSetValueExW(HKEY key, const WCHAR* valueName, DWORD reserved, DWORD type, const BYTE* data,
                     DWORD size);
 LONG RegCloseKey(HKEY key);
+
+// Gathers the writes made until the matching EndRegistryBatch and stores them together, so that a
+// process stopped in between leaves all of them or none. Inside a batch a write succeeds at once
+// and reads give what was written. Batches nest; the outermost end stores.
+void BeginRegistryBatch();
+// ERROR_SUCCESS when the batch's writes are stored (or there were none to store); otherwise none
+// of them is, and the stored values stay as they were.
+LONG EndRegistryBatch();

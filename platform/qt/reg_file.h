@@ -5,8 +5,10 @@
 #include "platform/types.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 struct RegValue {
@@ -18,20 +20,26 @@ struct RegValue {
 struct RegKey {
     QString path; // from the root, "HKEY_CURRENT_USER\Software\..."
     std::vector<RegValue> values;
+    QHash<QString, std::size_t> byName; // case-folded name -> position, for a key of many values
 };
 
 struct RegDocument {
     std::vector<RegKey> keys;
+    QHash<QString, std::size_t> byPath; // case-folded path -> position in `keys`
     // The text held something that writing the document back would not reproduce: a line that
     // could not be read, a comment, a deletion, a missing header, text that is not valid UTF-8.
     bool lossy = false;
 };
 
 // Reads UTF-8 (with or without a byte-order mark) and UTF-16LE with a byte-order mark. Whatever
-// can be read is kept; the rest only sets `lossy`.
+// can be read is kept; the rest only sets `lossy`. Each line costs the same however many keys
+// and values come before it.
 RegDocument ParseRegFile(const QByteArray& bytes);
 QByteArray FormatRegFile(const RegDocument& document); // UTF-8
 
+// Keys and values are found through the documents' indexes: a pointer stays valid until the next
+// key (or value of that key) is added.
 RegKey* FindRegKey(RegDocument& document, const QString& path);
+RegKey& AddRegKey(RegDocument& document, const QString& path); // the key, made when missing
 RegValue* FindRegValue(RegKey& key, const QString& name);
 void SetRegValue(RegKey& key, const QString& name, DWORD type, const QByteArray& data);

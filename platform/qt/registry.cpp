@@ -1,5 +1,5 @@
-// Each open key holds the values it had when it was opened; every change goes to the file at
-// once, merged into what the file holds at that moment.
+// An open key is its path: every query reads the process's one copy of the registry, and every
+// change goes through it to the file (registry_file.cpp).
 #include "platform/registry.h"
 #include "platform/qt/registry_file.h"
 
@@ -8,12 +8,11 @@
 struct PlatformKey {
     QString path;
     bool writable = false;
-    RegKey snapshot;
 };
 
 namespace {
 
-PlatformKey currentUser{QStringLiteral("HKEY_CURRENT_USER"), true, {}};
+PlatformKey currentUser{QStringLiteral("HKEY_CURRENT_USER"), true};
 
 QString Text(const WCHAR* text) {
     return text ? QString::fromUtf16(text) : QString();
@@ -24,55 +23,46 @@ QString JoinedPath(HKEY root, const WCHAR* subKey) {
     return sub.isEmpty() ? root->path : root->path + u'\\' + sub;
 }
 
-bool ValidRoot(HKEY key) {
-    return key != nullptr;
-}
-
 } // namespace
 
 const HKEY HKEY_CURRENT_USER = &currentUser;
 
 LONG RegOpenKeyExW(HKEY root, const WCHAR* subKey, DWORD, REGSAM access, HKEY* result) {
-    if (!ValidRoot(root) || !result) {
+    if (!root || !result) {
         return ERROR_INVALID_PARAMETER;
     }
     *result = nullptr;
     const QString path = JoinedPath(root, subKey);
-    RegDocument document = ReadRegistryFile();
-    RegKey* found = FindRegKey(document, path);
-    if (!found) {
+    RegDocument* registry = CurrentRegistry();
+    if (!registry) {
+        return ERROR_ACCESS_DENIED;
+    }
+    if (!FindRegKey(*registry, path)) {
         return ERROR_FILE_NOT_FOUND;
     }
-    *result = new PlatformKey{path, access != KEY_READ, *found};
+    *result = new PlatformKey{path, access != KEY_READ};
     return ERROR_SUCCESS;
 }
 
 LONG RegCreateKeyExW(HKEY root, const WCHAR* subKey, DWORD, WCHAR*, DWORD, REGSAM, void*,
                      HKEY* result, DWORD* disposition) {
-    if (!ValidRoot(root) || !result) {
+    if (!root || !result) {
         return ERROR_INVALID_PARAMETER;
     }
     *result = nullptr;
     const QString path = JoinedPath(root, subKey);
-    RegKey snapshot;
-    bool created = false;
-    bool written = UpdateRegistryFile([&](RegDocument& document) {
-        if (RegKey* found = FindRegKey(document, path)) {
-            snapshot = *found;
-            return false;
-        }
-        document.keys.push_back({path, {}});
-        snapshot = document.keys.back();
-        created = true;
-        return true;
-    });
-    if (!written) {
+    RegDocument* registry = CurrentRegistry();
+    if (!registry) {
+        return ERROR_ACCESS_DENIED;
+    }
+    const bool created = !FindRegKey(*registry, path);
+    if (created && !ChangeRegistry({path, false, {}, 0, {}})) {
         return ERROR_ACCESS_DENIED;
     }
     if (disposition) {
         *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     }
-    *result = new PlatformKey{snapshot.path, true, snapshot};
+    *result = new PlatformKey{path, true};
     return ERROR_SUCCESS;
 }
 
@@ -81,7 +71,12 @@ LONG RegQueryValueExW(HKEY key, const WCHAR* valueName, DWORD*, DWORD* type, BYT
     if (!key || key == HKEY_CURRENT_USER || (data && !size)) {
         return ERROR_INVALID_HANDLE;
     }
-    const RegValue* value = FindRegValue(key->snapshot, Text(valueName));
+    RegDocument* registry = CurrentRegistry();
+    if (!registry) {
+        return ERROR_ACCESS_DENIED;
+    }
+    RegKey* found = FindRegKey(*registry, key->path);
+    const RegValue* value = found ? FindRegValue(*found, Text(valueName)) : nullptr;
     if (!value) {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -112,22 +107,9 @@ LONG RegSetValueExW(HKEY key, const WCHAR* valueName, DWORD, DWORD type, const B
     if (!key->writable) {
         return ERROR_ACCESS_DENIED;
     }
-    const QString name = Text(valueName);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    bool written = UpdateRegistryFile([&](RegDocument& document) {
-        RegKey* target = FindRegKey(document, key->path);
-        if (!target) {
-            document.keys.push_back({key->path, {}});
-            target = &document.keys.back();
-        }
-        SetRegValue(*target, name, type, bytes);
-        return true;
-    });
-    if (!written) {
-        return ERROR_ACCESS_DENIED;
-    }
-    SetRegValue(key->snapshot, name, type, bytes);
-    return ERROR_SUCCESS;
+    return ChangeRegistry({key->path, true, Text(valueName), type, bytes}) ? ERROR_SUCCESS
+                                                                           : ERROR_ACCESS_DENIED;
 }
 
 LONG RegCloseKey(HKEY key) {
@@ -138,4 +120,12 @@ LONG RegCloseKey(HKEY key) {
         delete key;
     }
     return ERROR_SUCCESS;
+}
+
+void BeginRegistryBatch() {
+    OpenRegistryBatch();
+}
+
+LONG EndRegistryBatch() {
+    return CloseRegistryBatch() ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }

@@ -1,6 +1,9 @@
-// Writes never leave a half-written settings file: the new text goes into a temporary file in the
-// same folder, is flushed to disk and renamed over the old one, and the folder is synced. An
-// advisory lock on a separate lock file keeps two processes from overwriting each other's values.
+// The registry's file is read when it is first needed and kept in memory; a later look costs one
+// stat, and the file is read again only when another process has replaced it. Writes never leave
+// a half-written file: the new text goes into a temporary file beside it, is flushed to disk and
+// renamed over the old one, and the folder is synced. An advisory lock on a separate lock file
+// keeps two processes from overwriting each other's values: under it the file is looked at
+// again, and this process's writes are made on top of whatever another one stored meanwhile.
 #include "platform/qt/registry_file.h"
 
 #include <QDateTime>
@@ -33,6 +36,80 @@ QString HomeFolder() {
     }
     const passwd* entry = getpwuid(getuid());
     return entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QStringLiteral("/");
+}
+
+// What the file was when it was last read or written; a file replaced since differs in one of
+// these.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileIdentity& other) const {
+        return exists == other.exists &&
+               (!exists || (device == other.device && inode == other.inode && size == other.size &&
+                            Same(modified, other.modified) && Same(changed, other.changed)));
+    }
+    static bool Same(const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+};
+
+enum class Look { Missing, Readable, Unreadable };
+
+FileIdentity IdentityOf(const struct stat& status) {
+    return {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+bool MissingFileError(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+Look Identify(const QByteArray& path, FileIdentity* identity) {
+    struct stat status {};
+    if (stat(path.constData(), &status) != 0) {
+        *identity = {};
+        return MissingFileError(errno) ? Look::Missing : Look::Unreadable;
+    }
+    *identity = IdentityOf(status);
+    return S_ISREG(status.st_mode) ? Look::Readable : Look::Unreadable;
+}
+
+// Never waits: a FIFO or a device in the file's place is not read, only turned away.
+Look ReadWholeFile(const QByteArray& path, QByteArray* bytes, FileIdentity* identity) {
+    *identity = {};
+    bytes->clear();
+    int fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return MissingFileError(errno) ? Look::Missing : Look::Unreadable;
+    }
+    struct stat status {};
+    Look look =
+        fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? Look::Readable : Look::Unreadable;
+    if (look == Look::Readable) {
+        *identity = IdentityOf(status);
+        bytes->reserve(static_cast<qsizetype>(status.st_size));
+        char buffer[65536];
+        for (;;) {
+            ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                look = Look::Unreadable;
+                break;
+            }
+            if (got == 0) {
+                break;
+            }
+            bytes->append(buffer, got);
+        }
+    }
+    close(fd);
+    return look;
 }
 
 bool WriteAll(int fd, const char* data, qsizetype size) {
@@ -80,6 +157,29 @@ bool MakeFolder(const QString& folder) {
     return QFileInfo(folder).isDir();
 }
 
+// A settings file that is a symbolic link stays one: the file it points to is replaced.
+QString WrittenPath(const QString& path) {
+    QString current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(current);
+        if (!info.isSymLink()) {
+            break;
+        }
+        current = info.symLinkTarget();
+    }
+    return current;
+}
+
+// A file made read-only is left as it is, even by a process that could write it anyway.
+bool ReadOnly(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (stat(name.constData(), &status) != 0) {
+        return false;
+    }
+    return (status.st_mode & 0222) == 0 || access(name.constData(), W_OK) != 0;
+}
+
 // Keeps the old file next to the new one under a name that says why.
 bool KeepAside(const QString& path) {
     QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -125,6 +225,92 @@ bool ReplaceFile(const QString& path, const QByteArray& text) {
     return true;
 }
 
+void Apply(RegDocument& document, const RegChange& change) {
+    RegKey& key = AddRegKey(document, change.keyPath);
+    if (change.setsValue) {
+        SetRegValue(key, change.name, change.type, change.data);
+    }
+}
+
+struct Registry {
+    bool read = false;    // `document` holds the file as `identity` describes it
+    bool refused = false; // the file could not be read: it is left alone for the whole run
+    FileIdentity identity;
+    RegDocument document;
+    std::vector<RegChange> unstored; // made on top of the file's values, not yet in it
+    int batchDepth = 0;
+};
+
+Registry registry;
+
+void Refuse() {
+    registry.refused = true;
+    registry.document = {};
+    registry.unstored.clear();
+}
+
+// Brings the copy up to date with the file; false when the file cannot be read.
+bool Refresh() {
+    if (registry.refused) {
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(RegistryFilePath());
+    FileIdentity now;
+    if (Identify(path, &now) == Look::Unreadable) {
+        Refuse();
+        return false;
+    }
+    if (registry.read && now == registry.identity) {
+        return true;
+    }
+    QByteArray bytes;
+    const Look look = ReadWholeFile(path, &bytes, &now);
+    if (look == Look::Unreadable) {
+        Refuse();
+        return false;
+    }
+    registry.document = look == Look::Readable ? ParseRegFile(bytes) : RegDocument{};
+    registry.identity = now;
+    registry.read = true;
+    for (const RegChange& change : registry.unstored) {
+        Apply(registry.document, change);
+    }
+    return true;
+}
+
+bool StoreUnderLock() {
+    const QString target = WrittenPath(RegistryFilePath());
+    const QFileInfo info(target);
+    if (!MakeFolder(info.absolutePath())) {
+        return false;
+    }
+    FileLock lock(target + QStringLiteral(".lock"));
+    if (!lock.held() || !Refresh() || ReadOnly(target)) {
+        return false;
+    }
+    if (registry.document.lossy && registry.identity.exists && !KeepAside(target)) {
+        return false;
+    }
+    RemoveLeftovers(info.absolutePath(), info.fileName());
+    if (!ReplaceFile(target, FormatRegFile(registry.document))) {
+        return false;
+    }
+    registry.document.lossy = false;
+    Identify(QFile::encodeName(RegistryFilePath()), &registry.identity);
+    return true;
+}
+
+// Whatever happens, nothing stays unstored: a failed store drops this run's unstored writes and
+// the file is read afresh, so that the old values are what the program sees.
+bool Store() {
+    const bool stored = StoreUnderLock();
+    registry.unstored.clear();
+    if (!stored) {
+        registry.read = false;
+    }
+    return stored;
+}
+
 } // namespace
 
 QString RegistryFilePath() {
@@ -134,35 +320,37 @@ QString RegistryFilePath() {
     return base + QStringLiteral("/lumera/user.reg");
 }
 
-RegDocument ReadRegistryFile() {
-    QFile file(RegistryFilePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return ParseRegFile(file.readAll());
+RegDocument* CurrentRegistry() {
+    return Refresh() ? &registry.document : nullptr;
 }
 
-bool UpdateRegistryFile(const std::function<bool(RegDocument&)>& change) {
-    const QString path = RegistryFilePath();
-    const QFileInfo info(path);
-    if (!MakeFolder(info.absolutePath())) {
+bool ChangeRegistry(const RegChange& change) {
+    if (!Refresh()) {
         return false;
     }
-    FileLock lock(path + QStringLiteral(".lock"));
-    if (!lock.held()) {
-        return false;
-    }
-    RegDocument document = ReadRegistryFile();
-    if (!change(document)) {
+    Apply(registry.document, change);
+    registry.unstored.push_back(change);
+    return registry.batchDepth > 0 || Store();
+}
+
+void OpenRegistryBatch() {
+    ++registry.batchDepth;
+}
+
+bool CloseRegistryBatch() {
+    if (registry.batchDepth > 0 && --registry.batchDepth > 0) {
         return true;
     }
-    if (document.lossy && QFileInfo::exists(path) && !KeepAside(path)) {
+    if (registry.refused) {
         return false;
     }
-    RemoveLeftovers(info.absolutePath(), info.fileName());
-    return ReplaceFile(path, FormatRegFile(document));
+    return registry.unstored.empty() || Store();
 }
 
 void SetRegistryWriteObserverForTests(void (*observer)(RegistryWriteStep step)) {
     writeObserver = observer;
+}
+
+void ForgetRegistryFileForTests() {
+    registry = Registry{};
 }

@@ -48,8 +48,7 @@ TEST(RegFile, ReadsEveryValueForm) {
 
 TEST(RegFile, WritesWhatItReadsBack) {
     RegDocument document;
-    document.keys.push_back({QString::fromLatin1(Key), {}});
-    RegKey& key = document.keys.back();
+    RegKey& key = AddRegKey(document, QString::fromLatin1(Key));
     SetRegValue(key, QStringLiteral("Flags"), 4, Dword(0xD1140040));
     SetRegValue(key, QStringLiteral("FontName"), 1, Utf16(QStringLiteral("Ümlaut \"q\" \\")));
     SetRegValue(key, QStringLiteral("Bookmarks"), 3, QByteArray(100, '\x2a'));

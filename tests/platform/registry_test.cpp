@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -217,6 +219,103 @@ TEST_F(Registry, TwoProcessesWritingAtOnceLoseNothing) {
             EXPECT_EQ(GetNumber(Key, name.c_str()), i);
         }
     }
+}
+
+// A file that is there but cannot be read is left exactly as it was: nothing is stored over it,
+// nothing is kept aside, and looking at it never waits.
+TEST_F(Registry, UnreadableFileIsLeftAlone) {
+    const struct {
+        const char* name;
+        std::function<bool(const QByteArray& path)> make;
+    } cases[] = {
+        {"a FIFO", [](const QByteArray& path) { return mkfifo(path.constData(), 0600) == 0; }},
+        {"a folder", [](const QByteArray& path) { return mkdir(path.constData(), 0700) == 0; }},
+        {"a read error",
+         [](const QByteArray& path) { return symlink("/proc/self/mem", path.constData()) == 0; }},
+        {"no permission",
+         [](const QByteArray& path) {
+             QFile file(QFile::decodeName(path));
+             return geteuid() != 0 && file.open(QIODevice::WriteOnly) &&
+                    file.write("Windows Registry Editor Version 5.00\n") > 0 &&
+                    file.setPermissions({});
+         }},
+    };
+    for (const auto& c : cases) {
+        RemoveStoredSettings();
+        QDir().mkpath(TestConfigFolder() + "/lumera");
+        const QByteArray path = QFile::encodeName(TestSettingsFile());
+        if (!c.make(path)) {
+            continue; // root reads any file
+        }
+        struct stat before {};
+        ASSERT_EQ(lstat(path.constData(), &before), 0) << c.name;
+        HKEY handle = nullptr;
+        EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, Key, 0, KEY_READ, &handle), ERROR_ACCESS_DENIED)
+            << c.name;
+        EXPECT_FALSE(SetNumber(Key, u"Flags", 2)) << c.name;
+        BeginRegistryBatch();
+        EXPECT_FALSE(SetNumber(Key, u"Lesson", 3)) << c.name;
+        EXPECT_NE(EndRegistryBatch(), ERROR_SUCCESS) << c.name;
+        struct stat after {};
+        ASSERT_EQ(lstat(path.constData(), &after), 0) << c.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_TRUE(QDir(TestConfigFolder() + "/lumera").entryList({"user.reg.*"}).isEmpty())
+            << c.name;
+    }
+}
+
+TEST_F(Registry, SymlinkedFileIsWrittenThroughToItsTarget) {
+    QDir().mkpath(TestConfigFolder() + "/lumera");
+    QDir().mkpath(TestConfigFolder() + "/elsewhere");
+    const QString target = TestConfigFolder() + "/elsewhere/kept.reg";
+    ASSERT_TRUE(QFile::link(target, TestSettingsFile()));
+    ASSERT_TRUE(SetNumber(Key, u"Flags", 2));
+    EXPECT_TRUE(QFileInfo(TestSettingsFile()).isSymLink());
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("\"Flags\"=dword:00000002"));
+    EXPECT_EQ(GetNumber(Key, u"Flags"), 2);
+}
+
+// Also for a process that could write it anyway.
+TEST_F(Registry, ReadOnlyFileIsNotOverwritten) {
+    ASSERT_TRUE(SetNumber(Key, u"Flags", 1));
+    ASSERT_TRUE(QFile::setPermissions(TestSettingsFile(), QFile::ReadOwner));
+    const QByteArray before = ReadSettingsFile();
+    EXPECT_FALSE(SetNumber(Key, u"Flags", 2));
+    BeginRegistryBatch();
+    EXPECT_TRUE(SetNumber(Key, u"Flags", 3));
+    EXPECT_NE(EndRegistryBatch(), ERROR_SUCCESS);
+    EXPECT_EQ(ReadSettingsFile(), before);
+    EXPECT_EQ(GetNumber(Key, u"Flags"), 1);
+}
+
+// Nested batches store once, at the outermost end; until then the file keeps its old values
+// and reads give the new ones.
+TEST_F(Registry, BatchIsStoredInOneReplacement) {
+    ASSERT_TRUE(SetNumber(Key, u"Lesson", 1));
+    const QByteArray before = ReadSettingsFile();
+    static int replacements;
+    replacements = 0;
+    SetRegistryWriteObserverForTests([](RegistryWriteStep step) {
+        replacements += step == RegistryWriteStep::BeforeRename ? 1 : 0;
+    });
+    BeginRegistryBatch();
+    BeginRegistryBatch();
+    ASSERT_TRUE(SetNumber(Key, u"Lesson", 2));
+    ASSERT_TRUE(SetNumber(u"Software\\Brannick\\Lumera\\New", u"Width", 3));
+    EXPECT_EQ(EndRegistryBatch(), ERROR_SUCCESS);
+    ASSERT_TRUE(SetNumber(Key, u"Flags", 4));
+    EXPECT_EQ(GetNumber(Key, u"Lesson"), 2);
+    EXPECT_EQ(replacements, 0);
+    EXPECT_EQ(ReadSettingsFile(), before);
+    EXPECT_EQ(EndRegistryBatch(), ERROR_SUCCESS);
+    EXPECT_EQ(replacements, 1);
+    ForgetRegistryFileForTests(); // what the file holds, not this process's copy
+    EXPECT_EQ(GetNumber(Key, u"Lesson"), 2);
+    EXPECT_EQ(GetNumber(u"Software\\Brannick\\Lumera\\New", u"Width"), 3);
+    EXPECT_EQ(GetNumber(Key, u"Flags"), 4);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/test_folders.h"
 
+#include "platform/qt/registry_file.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -13,6 +15,7 @@ QString TestSettingsFile() {
 
 void RemoveStoredSettings() {
     QDir(TestConfigFolder() + QStringLiteral("/lumera")).removeRecursively();
+    ForgetRegistryFileForTests();
 }
 
 QByteArray ReadSettingsFile() {
@@ -26,6 +29,7 @@ void WriteSettingsFile(const QByteArray& bytes) {
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(bytes);
     }
+    ForgetRegistryFileForTests();
 }
 
 void StoreSettingValues(const char* values) {
