@@ -4,6 +4,7 @@
 #include "platform/global_memory.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/registry.h"
 #include "state/app_settings.h"
 #include "state/settings_store.h"
 
@@ -108,20 +109,23 @@ HDC BeginPrintJob(const WCHAR* documentName, RECT* margins) {
         return nullptr;
     }
     GlobalFree(setup.hDevNames);
+    // The printer and the margins chosen are stored together, and no box is shown before they
+    // are.
+    BeginRegistryBatch();
     HDC printer = nullptr;
     if (setup.hDevMode) {
         Remember(setup.hDevMode);
         printer = OpenChosenPrinter(setup.hDevMode);
     }
-    if (!printer) {
+    const bool opened = printer != nullptr;
+    printer = opened ? StartPrintDocument(printer, documentName) : nullptr;
+    if (printer) {
+        *margins = setup.rtMargin;
+        StoreMargins(setup.rtMargin);
+    }
+    EndRegistryBatch();
+    if (!opened) {
         MessageBoxW(AppSettings.MainWindow, u"Printer Initialitazion failed!", u"Error", MB_OK);
-        return nullptr;
     }
-    printer = StartPrintDocument(printer, documentName);
-    if (!printer) {
-        return nullptr;
-    }
-    *margins = setup.rtMargin;
-    StoreMargins(setup.rtMargin);
     return printer;
 }

@@ -34,6 +34,9 @@ constexpr WORD MenuResource = 102;
 constexpr WORD AcceleratorResource = 3;
 constexpr DWORD MainStyle = WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
+// Once the session ends, no one is left to answer a message box.
+bool sessionEnding = false;
+
 bool SystemIsRefused() {
     OSVERSIONINFOA version{};
     version.dwOSVersionInfoSize = sizeof version;
@@ -98,8 +101,12 @@ LRESULT OnDestroy(HWND window) {
         DestroyWindow(AppSettings.Toolbar);
         AppSettings.Toolbar = nullptr;
     }
+    // The placement and the settings are stored together, so that a stop in the middle cannot
+    // leave one run's window with another run's article.
+    BeginSavingSettings();
     SaveWindowPlacement(window);
     SaveAndQuit();
+    EndSavingSettings(!sessionEnding);
     return 0;
 }
 
@@ -119,6 +126,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 // so that nothing of this run is lost.
 LRESULT OnEndSession(HWND window, WPARAM ending) {
     if (ending) {
+        sessionEnding = true;
         DestroyWindow(window);
     }
     return 0;
@@ -207,6 +215,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 void SaveAndQuit() {
+    BeginSavingSettings();
     DeleteIndexBitmaps();
     SaveSettings();
     if (AppSettings.View) {
@@ -215,5 +224,6 @@ void SaveAndQuit() {
     }
     SaveBookmarks();
     FreeBookmarks();
+    EndSavingSettings(!sessionEnding);
     PostQuitMessage(0);
 }

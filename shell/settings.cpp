@@ -1,10 +1,14 @@
 #include "shell/settings.h"
 #include "platform/allocation.h"
+#include "platform/message_box.h"
+#include "platform/registry.h"
 #include "shell/bookmarks.h"
 #include "shell/index_bitmaps.h"
 #include "state/app_settings.h"
 #include "state/settings_store.h"
 #include "view/reader_view.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -14,6 +18,17 @@ constexpr std::size_t FontNameCapacity = sizeof(FontChoice::FontName) / sizeof(W
 // for fonts of absurd size, or overflow the style arithmetic, so it counts as "not chosen"; the
 // stored value itself is left as it was, since an unchosen size is not written back.
 constexpr LONG LargestFontSize = 400;
+
+constexpr const WCHAR* UnreadableText =
+    u"Your settings could not be read. Lumera starts with its usual settings this time and will "
+    u"not save them when it closes.";
+constexpr const WCHAR* UnsavedText =
+    u"Your settings could not be saved: their folder cannot be written, or the disk is full.";
+constexpr const WCHAR* MessageCaption = u"Lumera Settings";
+
+// Whether this run may store its settings; a failure is told once.
+bool settingsReadable = true;
+bool failureTold = false;
 
 LONG LoadFontSize() {
     const LONG size = ReadSettingNumber(u"FontSize", 0);
@@ -36,6 +51,11 @@ void LoadFontName() {
 } // namespace
 
 void LoadSettings() {
+    settingsReadable = StoredSettingsReadable();
+    failureTold = false;
+    if (!settingsReadable) {
+        MessageBoxW(nullptr, UnreadableText, MessageCaption, MB_OK | MB_ICONWARNING);
+    }
     LoadFontName();
     ReadSettingByteText(u"SearchString", AppSettings.SearchString, sizeof AppSettings.SearchString);
     AppSettings.Font.FontSize = LoadFontSize();
@@ -68,5 +88,21 @@ void SaveSettings() {
     WriteSettingNumber(u"Flags", static_cast<LONG>(AppSettings.Flags));
     if (AppSettings.Lesson != 0) {
         WriteSettingNumber(u"Lesson", AppSettings.Lesson);
+    }
+}
+
+void BeginSavingSettings() {
+    BeginRegistryBatch();
+}
+
+void EndSavingSettings(bool readerPresent) {
+    if (EndRegistryBatch() == ERROR_SUCCESS || !settingsReadable || failureTold) {
+        return;
+    }
+    failureTold = true;
+    if (readerPresent) {
+        MessageBoxW(nullptr, UnsavedText, MessageCaption, MB_OK | MB_ICONWARNING);
+    } else {
+        std::fputs("lumera: your settings could not be saved\n", stderr);
     }
 }

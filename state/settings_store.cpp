@@ -69,6 +69,15 @@ LONG NumberFromText(const BYTE* data, DWORD size) {
 
 } // namespace
 
+bool StoredSettingsReadable() {
+    HKEY key = nullptr;
+    const LONG result = RegOpenKeyExW(HKEY_CURRENT_USER, SettingsKeyPath, 0, KEY_READ, &key);
+    if (result == ERROR_SUCCESS) {
+        RegCloseKey(key);
+    }
+    return result != ERROR_ACCESS_DENIED;
+}
+
 LONG ReadRegistryNumber(const WCHAR* keyPath, const WCHAR* valueName, LONG defaultValue) {
     DWORD type = 0;
     DWORD size = 0;

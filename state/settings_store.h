@@ -7,6 +7,10 @@
 
 #include <cstddef>
 
+// False when the stored settings are there but cannot be read: every read then gives its
+// default, and nothing is written over them.
+bool StoredSettingsReadable();
+
 LONG ReadRegistryNumber(const WCHAR* keyPath, const WCHAR* valueName, LONG defaultValue);
 LONG ReadSettingNumber(const WCHAR* valueName, LONG defaultValue);
 BOOL WriteSettingNumber(const WCHAR* valueName, LONG value);

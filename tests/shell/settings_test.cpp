@@ -1,4 +1,5 @@
 #include "platform/bitmap.h"
+#include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
@@ -9,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,47 @@ class Settings : public testing::Test {
     }
     void TearDown() override { RemoveStoredSettings(); }
 };
+
+std::vector<MessageBoxRecord> boxes;
+
+// Loads the settings, then shuts down as the program does, and gives the boxes shown.
+std::vector<MessageBoxRecord> RunLoadAndShutdown() {
+    boxes.clear();
+    SetMessageBoxTestHook([](const MessageBoxRecord& box) {
+        boxes.push_back(box);
+        return IDOK;
+    });
+    LoadSettings();
+    AppSettings.Lesson = 7;
+    SaveAndQuit();
+    MSG quit{};
+    GetMessageW(&quit, nullptr, 0, 0);
+    SetMessageBoxTestHook(nullptr);
+    return boxes;
+}
+
+TEST_F(Settings, UnreadableSettingsAreToldOnceAndLeftAlone) {
+    QDir().mkpath(TestConfigFolder() + "/lumera");
+    ASSERT_EQ(mkfifo(QFile::encodeName(TestSettingsFile()).constData(), 0600), 0);
+    std::vector<MessageBoxRecord> told = RunLoadAndShutdown();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(std::u16string(told[0].caption), u"Lumera Settings");
+    EXPECT_NE(std::u16string(told[0].text).find(u"could not be read"), std::u16string::npos);
+    EXPECT_EQ(AppSettings.Flags, DefaultSettingsFlags);
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(TestSettingsFile()).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(Settings, SettingsThatCannotBeSavedAreToldOnce) {
+    StoreSettingValues("\"Lesson\"=dword:00000005\n");
+    ASSERT_TRUE(QFile::setPermissions(TestSettingsFile(), QFile::ReadOwner));
+    const QByteArray before = ReadSettingsFile();
+    std::vector<MessageBoxRecord> told = RunLoadAndShutdown();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(std::u16string(told[0].text).find(u"could not be saved"), std::u16string::npos);
+    EXPECT_EQ(ReadSettingsFile(), before);
+}
 
 TEST_F(Settings, DefaultsWithoutAnyStoredValue) {
     LoadSettings();
