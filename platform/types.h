@@ -33,6 +33,7 @@ struct PlatformCursor;
 struct PlatformModule;
 struct PlatformKey;
 struct PlatformGlobal;
+struct PlatformMonitor;
 
 using HWND = PlatformWindow*;
 using HDC = PlatformSurface*;
@@ -48,6 +49,7 @@ using HCURSOR = PlatformCursor*;
 using HINSTANCE = PlatformModule*;
 using HKEY = PlatformKey*;
 using HGLOBAL = PlatformGlobal*;
+using HMONITOR = PlatformMonitor*;
 
 struct RECT {
     LONG left, top, right, bottom;

@@ -1,19 +1,91 @@
 #include "shell/window_placement.h"
+#include "platform/monitor.h"
 #include "platform/window.h"
 #include "state/settings_store.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Room for the menu, the toolbar and a few lines of an article.
+constexpr LONG SmallestWidth = 320;
+constexpr LONG SmallestHeight = 240;
+
+struct Placement {
+    LONG left, top, width, height;
+    bool maximized; // too large for the work area: shown maximized, over this normal place
+};
+
+// A stored show state that would leave the window off the screen (hidden, minimized, unknown)
+// gives the normal one.
+int ShowCommandThatShows(LONG stored) {
+    switch (stored) {
+    case SW_SHOWNORMAL:
+    case SW_SHOWMAXIMIZED:
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOW:
+    case SW_SHOWNA:
+    case SW_RESTORE:
+    case SW_SHOWDEFAULT: return static_cast<int>(stored);
+    default: return SW_SHOWNORMAL;
+    }
+}
+
+// One side of the window along one axis of the work area: as long as the area allows and at
+// least the smallest size, then moved as little as it takes to lie wholly inside.
+void FitSpan(LONG* start, LONG* length, LONG smallest, LONG areaStart, LONG areaEnd,
+             bool* tooLarge) {
+    const std::int64_t room = std::max<std::int64_t>(std::int64_t{areaEnd} - areaStart, 1);
+    *tooLarge = *tooLarge || *length > room;
+    const std::int64_t fitted =
+        std::clamp<std::int64_t>(*length, std::min<std::int64_t>(smallest, room), room);
+    const std::int64_t placed =
+        std::clamp<std::int64_t>(*start, areaStart, areaStart + room - fitted);
+    *start = static_cast<LONG>(placed);
+    *length = static_cast<LONG>(fitted);
+}
+
+LONG EndOf(LONG start, LONG length) {
+    return static_cast<LONG>(
+        std::min<std::int64_t>(std::int64_t{start} + std::max(length, 0), INT32_MAX));
+}
+
+// The stored rectangle, brought onto the work area of the screen it lies on most, or of the
+// nearest screen when it lies on none (a screen since removed, a position far off).
+Placement FitOnScreen(LONG left, LONG top, LONG width, LONG height) {
+    Placement placement{left, top, width, height, false};
+    const RECT wanted{left, top, EndOf(left, width), EndOf(top, height)};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return placement;
+    }
+    const RECT& area = monitor.rcWork;
+    FitSpan(&placement.left, &placement.width, SmallestWidth, area.left, area.right,
+            &placement.maximized);
+    FitSpan(&placement.top, &placement.height, SmallestHeight, area.top, area.bottom,
+            &placement.maximized);
+    return placement;
+}
+
+} // namespace
 
 void RestoreWindowPlacement(HWND window, int showCommand) {
     LONG top = ReadSettingNumber(u"Top", 0);
     LONG left = ReadSettingNumber(u"Left", 0);
     LONG width = ReadSettingNumber(u"Width", 0);
     LONG height = ReadSettingNumber(u"Height", 0);
-    LONG showCmd = ReadSettingNumber(u"showCmd", showCommand);
+    int showCmd = ShowCommandThatShows(ReadSettingNumber(u"showCmd", showCommand));
     if (width > 0 || height > 0) {
-        MoveWindow(window, left, top, width, height, TRUE);
+        const Placement placement = FitOnScreen(left, top, width, height);
+        MoveWindow(window, placement.left, placement.top, placement.width, placement.height, TRUE);
+        if (placement.maximized) {
+            showCmd = SW_SHOWMAXIMIZED;
+        }
     }
     ShowWindow(window, showCmd);
 }
-
 void SaveWindowPlacement(HWND window) {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;

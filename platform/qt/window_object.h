@@ -29,6 +29,7 @@ struct PlatformWindow {
     QPointer<ClientArea> client;  // where WM_PAINT, keys and the mouse happen
     QPointer<QScrollBar> vScroll; // WS_VSCROLL only
     QImage backing;               // the client area's picture; the object stays put, its size not
+    QSize backingMadeFor;         // the client area's size in pixels when the picture was made
     bool needsPaint = false;
     bool drawnByProcedure = false; // the backing holds something the procedure drew
     bool destroyed = false;
@@ -57,8 +58,12 @@ void DeliverInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                   Qt::KeyboardModifiers modifiers);
 bool MessageLoopIsWaiting();
 HWND LocalWindowWithId(quint32 id);
-// Once per process, with the first top-level window: session end and SIGTERM/SIGHUP become
-// WM_ENDSESSION for every top-level window.
+// Once per process, with the first top-level window: session end and SIGTERM, SIGHUP or SIGINT
+// become WM_ENDSESSION for every top-level window.
 void StartWatchingForSessionEnd();
+// From the first of them on: modal dialogs and message boxes no longer open.
+bool SessionIsEnding();
+// Every running dialog ends as if cancelled; its loop returns once the loops inside it have.
+void EndEveryDialog();
 // Every top-level window of this process that still exists, oldest first.
 void ForEachTopLevelWindow(void (*visit)(HWND window, void* context), void* context);

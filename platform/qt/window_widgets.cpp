@@ -20,6 +20,9 @@
 
 namespace {
 
+// No screen is this large; the part of a window beyond it is never seen.
+constexpr int LargestBackingSide = 16384;
+
 WORD VirtualKeyFor(const QKeyEvent* event) {
     const int key = event->key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -226,11 +229,19 @@ void FitBackingToClient(HWND window) {
     }
     const qreal ratio = window->client->devicePixelRatioF();
     const QSize pixels = (QSizeF(window->client->size()) * ratio).toSize();
-    if (window->backing.size() == pixels && window->backing.devicePixelRatio() == ratio) {
+    // Compared with the size the picture was made for, not the size it got: an empty client
+    // area still gets a 1x1 picture, and a picture too big for memory gets one too.
+    if (window->backingMadeFor == pixels && window->backing.devicePixelRatio() == ratio) {
         return;
     }
+    window->backingMadeFor = pixels;
+    const QSize largest(LargestBackingSide, LargestBackingSide);
+    QImage picture(pixels.expandedTo(QSize(1, 1)).boundedTo(largest), QImage::Format_RGB32);
+    if (picture.isNull()) {
+        picture = QImage(1, 1, QImage::Format_RGB32);
+    }
     // Assigning keeps the image object where it is: surfaces hold on to its address.
-    window->backing = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    window->backing = picture;
     window->backing.setDevicePixelRatio(ratio);
     window->backing.fill(Qt::white);
     InvalidateWholeClient(window);

@@ -108,4 +108,54 @@ TEST_F(Placement, FirstStartKeepsTheDefaultPlaceAndShowCommand) {
     EXPECT_EQ(NormalGeometry(window).size(), before.size());
 }
 
+// Stored values carried over from another screen, edited by hand or left by a removed monitor:
+// the window opens wholly on the work area, usable, and shown. (The offscreen platform keeps a
+// frame of its own on the screen, so a window pushed to the top or left edge lands a little
+// further in; the end-to-end placement scenario sees those edges on a real display.)
+TEST_F(Placement, StoredPlacementFitsTheWorkArea) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int right = area.left() + area.width();
+    const int bottom = area.top() + area.height();
+    struct Case {
+        LONG left, top, width, height, showCmd;
+        QRect expected; // the normal geometry
+        bool maximized;
+    } cases[] = {
+        {right + 5000, bottom + 5000, 400, 300, SW_SHOWNORMAL,
+         QRect(right - 400, bottom - 300, 400, 300), false},
+        {area.left() + 10, area.top() + 20, 1, 1, SW_SHOWNORMAL,
+         QRect(area.left() + 10, area.top() + 20, 320, 240), false},
+        {area.left() + 10, area.top() + 20, 500, 0, SW_SHOWNORMAL,
+         QRect(area.left() + 10, area.top() + 20, 500, 240), false},
+        {0, 0, 0x100000, 0x100000, SW_SHOWNORMAL, area, true},
+        {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff, SW_SHOWNORMAL, area, true},
+        {area.left() + 30, area.top(), area.width() + 1, 300, SW_SHOWNORMAL,
+         QRect(area.left(), area.top(), area.width(), 300), true},
+        {area.left() + 30, area.top() + 40, 400, 300, SW_HIDE,
+         QRect(area.left() + 30, area.top() + 40, 400, 300), false},
+        {area.left() + 30, area.top() + 40, 400, 300, SW_SHOWMINIMIZED,
+         QRect(area.left() + 30, area.top() + 40, 400, 300), false},
+        {area.left() + 30, area.top() + 40, 400, 300, 1234,
+         QRect(area.left() + 30, area.top() + 40, 400, 300), false},
+    };
+    for (const Case& c : cases) {
+        RemoveStoredSettings();
+        WriteSettingNumber(u"Left", c.left);
+        WriteSettingNumber(u"Top", c.top);
+        WriteSettingNumber(u"Width", c.width);
+        WriteSettingNumber(u"Height", c.height);
+        WriteSettingNumber(u"showCmd", c.showCmd);
+        HWND window = Make();
+        RestoreWindowPlacement(window, SW_SHOWDEFAULT);
+        QTest::qWait(20);
+        QWidget* widget = WidgetForWindow(window);
+        const auto context = testing::Message() << c.left << "," << c.top << " " << c.width << "x"
+                                                << c.height << " showCmd " << c.showCmd;
+        EXPECT_TRUE(widget->isVisible()) << context;
+        EXPECT_FALSE(widget->isMinimized()) << context;
+        EXPECT_EQ(widget->isMaximized(), c.maximized) << context;
+        EXPECT_EQ(c.maximized ? NormalGeometry(window) : Geometry(window), c.expected) << context;
+    }
+}
+
 } // namespace
