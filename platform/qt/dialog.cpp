@@ -206,7 +206,7 @@ HWND FirstTabStop(HWND dialog) {
 INT_PTR DialogBoxParamW(HINSTANCE, const WCHAR* templateName, HWND owner, DLGPROC procedure,
                         LPARAM initParam) {
     DialogTemplate dialogTemplate;
-    if (!procedure || !IS_INTRESOURCE(templateName) ||
+    if (!procedure || !IS_INTRESOURCE(templateName) || SessionIsEnding() ||
         !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         return -1;
     }
@@ -260,6 +260,10 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
         state->loop->quit();
     }
     return TRUE;
+}
+
+void EndEveryDialog() {
+    ForEachTopLevelWindow([](HWND window, void*) { EndDialog(window, IDCANCEL); }, nullptr);
 }
 
 HWND GetDlgItem(HWND dialog, int id) {

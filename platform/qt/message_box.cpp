@@ -1,8 +1,10 @@
 #include "platform/message_box.h"
 #include "platform/qt/window_lookup.h"
+#include "platform/qt/window_object.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <algorithm>
@@ -32,37 +34,51 @@ QMessageBox::Icon IconFor(UINT type) {
     }
 }
 
-int ShowQtBox(QWidget* owner, const QString& text, const QString& caption, UINT type) {
-    QMessageBox box(IconFor(type), caption, text, QMessageBox::NoButton, owner);
+struct BoxButtons {
+    QMessageBox::StandardButtons offered;
+    QMessageBox::StandardButton preferred;
+    int unanswered; // the answer when the box closes without a button (Escape, session end)
+};
+
+BoxButtons ButtonsFor(UINT type) {
     switch (type & 0x0F) {
-    case MB_OKCANCEL:
-        box.addButton(QMessageBox::Ok);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
-        return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
-    case MB_YESNOCANCEL: {
-        box.addButton(QMessageBox::Yes);
-        box.addButton(QMessageBox::No);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Yes);
-        const int chosen = box.exec();
-        return chosen == QMessageBox::Yes ? IDYES : chosen == QMessageBox::No ? IDNO : IDCANCEL;
+    case MB_OKCANCEL: return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, IDCANCEL};
+    case MB_YESNOCANCEL:
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                IDCANCEL};
+    case MB_YESNO: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, IDNO};
+    default: return {QMessageBox::Ok, QMessageBox::Ok, IDOK};
     }
-    case MB_YESNO:
-        box.addButton(QMessageBox::Yes);
-        box.addButton(QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
-    default:
-        box.addButton(QMessageBox::Ok);
-        box.exec();
-        return IDOK;
+}
+
+int AnswerFor(int chosen, int unanswered) {
+    switch (chosen) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Cancel: return IDCANCEL;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return unanswered;
     }
+}
+
+int ShowQtBox(QWidget* owner, const QString& text, const QString& caption, UINT type) {
+    const BoxButtons buttons = ButtonsFor(type);
+    // The box is the owner's child, so Qt deletes it with the owner: it lives on the heap, and
+    // what is kept here notices when it is gone.
+    QPointer<QMessageBox> box =
+        new QMessageBox(IconFor(type), caption, text, buttons.offered, owner);
+    box->setDefaultButton(buttons.preferred);
+    const int chosen = box->exec();
+    delete box.data();
+    return AnswerFor(chosen, buttons.unanswered);
 }
 
 } // namespace
 
 int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
+    if (SessionIsEnding()) {
+        return 0; // as a box that could not be shown
+    }
     QString body = FromWide(text);
     QString title = caption ? FromWide(caption) : QStringLiteral("Error");
     if (testAnswerer) {

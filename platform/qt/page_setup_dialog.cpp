@@ -4,6 +4,7 @@
 #include "platform/global_memory.h"
 #include "platform/printer.h"
 #include "platform/qt/window_lookup.h"
+#include "platform/qt/window_object.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -258,6 +260,9 @@ BOOL PageSetupDlgW(PAGESETUPDLGW* setup) {
     if (!setup || setup->lStructSize != sizeof(PAGESETUPDLGW)) {
         return Fail(CDERR_STRUCTSIZE);
     }
+    if (SessionIsEnding()) {
+        return FALSE; // as if cancelled
+    }
     DEVMODEW settings = OfferedSettings(setup->hDevMode);
     RECT margins = (setup->Flags & PSD_MARGINS)
                        ? setup->rtMargin
@@ -266,8 +271,11 @@ BOOL PageSetupDlgW(PAGESETUPDLGW* setup) {
     if (testAnswerer) {
         chosen = testAnswerer(&settings, &margins);
     } else if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        PageSetupDialog dialog(WidgetForWindow(setup->hwndOwner), &settings, &margins);
-        chosen = dialog.exec() == QDialog::Accepted ? TRUE : FALSE;
+        // The owner's child, so Qt deletes it with the owner: made on the heap and watched.
+        QPointer<PageSetupDialog> dialog =
+            new PageSetupDialog(WidgetForWindow(setup->hwndOwner), &settings, &margins);
+        chosen = dialog->exec() == QDialog::Accepted ? TRUE : FALSE;
+        delete dialog.data();
     } else {
         return Fail(CDERR_DIALOGFAILURE);
     }

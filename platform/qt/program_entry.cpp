@@ -2,19 +2,49 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
 
 struct PlatformModule {};
 
 namespace {
+
 PlatformModule program;
+QStringList messagesWhileStarting;
+
+// Qt ends the process when it cannot reach a window system, with several lines and an abort;
+// the reader says so in one line and ends with 1. Anything else Qt says meanwhile is kept for
+// later, so that a start that succeeds loses nothing.
+void OnMessageWhileStarting(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs("lumera: there is no display to show the window on\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    messagesWhileStarting.append(qFormatLogMessage(type, context, text));
 }
+
+} // namespace
 
 HINSTANCE ProgramInstance() {
     return &program;
 }
 
-int RunProgram(int argc, char** argv, ProgramEntry entry) {
-    QApplication application(argc, argv);
+int RunProgram(int, char** argv, ProgramEntry entry) {
+    // The reader reads no command line: Qt's own options (-platform, -display, ...) are not
+    // offered to Qt either.
+    int qtArgumentCount = 1;
+    char programName[] = "lumera";
+    char* qtArguments[] = {argv && argv[0] ? argv[0] : programName, nullptr};
+    QtMessageHandler previous = qInstallMessageHandler(OnMessageWhileStarting);
+    QApplication application(qtArgumentCount, qtArguments);
+    qInstallMessageHandler(previous);
+    for (const QString& message : messagesWhileStarting) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
     QApplication::setApplicationName(QStringLiteral("Lumera"));
     // Ties the window to its menu entry, for its icon and name in the desktop's task list.
     QGuiApplication::setDesktopFileName(QStringLiteral("lumera"));

@@ -1,10 +1,15 @@
-// The end of the desktop session, SIGTERM and SIGHUP all reach the top-level windows as
+// The end of the desktop session, SIGTERM, SIGHUP and SIGINT all reach the top-level windows as
 // WM_ENDSESSION (wParam TRUE), so that the program ends the way it does when the reader closes it.
 // The signal handler only writes a byte into a pipe; the event loop does the rest.
+//
+// A modal dialog or message box runs its own loop inside a window procedure, and the windows it
+// belongs to must not go while that procedure still runs. So every such loop is ended first, no
+// new one starts, and the windows hear of the end once the program's own loop has them again.
 #include "platform/qt/window_object.h"
 #include "platform/window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
@@ -26,15 +31,38 @@ void SendEndSession(HWND window, void*) {
     SendMessageW(window, WM_ENDSESSION, TRUE, 0);
 }
 
+void PostEndSession(HWND window, void*) {
+    PostMessageW(window, WM_ENDSESSION, TRUE, 0);
+}
+
+// Page setup, message boxes and the file chooser: each Qt dialog that is open gives no answer.
+void EndQtDialogs() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+            dialog->done(QDialog::Rejected);
+        }
+    }
+}
+
 void EndSession() {
     if (ending) {
         return;
     }
     ending = true;
-    ForEachTopLevelWindow(SendEndSession, nullptr);
+    if (MessageLoopIsWaiting()) {
+        ForEachTopLevelWindow(SendEndSession, nullptr);
+        return;
+    }
+    EndEveryDialog();
+    EndQtDialogs();
+    ForEachTopLevelWindow(PostEndSession, nullptr);
 }
 
 } // namespace
+
+bool SessionIsEnding() {
+    return ending;
+}
 
 void StartWatchingForSessionEnd() {
     auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -55,6 +83,7 @@ void StartWatchingForSessionEnd() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
     QObject::connect(application, &QGuiApplication::commitDataRequest, application,
                      [](QSessionManager&) { EndSession(); });
 }

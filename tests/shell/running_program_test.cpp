@@ -98,7 +98,7 @@ TEST_F(RunningProgram, SecondStartHandsOverAndEnds) {
 
 // Ending the session or being told to stop saves what a normal exit saves.
 TEST_F(RunningProgram, SignalsEndTheRunLikeExit) {
-    for (int signal : {SIGTERM, SIGHUP}) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         RemoveStoredSettings();
         auto program = Start();
         ASSERT_TRUE(WaitUntil(MainWindowAnswers, 10000));
@@ -110,6 +110,31 @@ TEST_F(RunningProgram, SignalsEndTheRunLikeExit) {
         EXPECT_TRUE(text.contains("\"showCmd\"=dword:00000001")) << signal;
         EXPECT_TRUE(text.contains("\"Width\"=dword:")) << signal;
     }
+}
+
+// Without a display the reader says so in one line and ends with 1; what stands on its command
+// line never reaches Qt, so Qt's own options change nothing.
+TEST_F(RunningProgram, NoDisplayIsOneLineAndStatusOne) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(LUMERA_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted());
+    EXPECT_EQ(Finish(program), 1);
+    const QByteArray said = program.readAllStandardError();
+    EXPECT_EQ(said.count('\n'), 1) << said.constData();
+    EXPECT_TRUE(said.contains("display")) << said.constData();
+
+    auto withQtOptions = std::make_unique<QProcess>();
+    withQtOptions->start(QStringLiteral(LUMERA_PROGRAM),
+                         {QStringLiteral("-platform"), QStringLiteral("nosuch")});
+    ASSERT_TRUE(withQtOptions->waitForStarted());
+    ASSERT_TRUE(WaitUntil(MainWindowAnswers, 10000));
+    withQtOptions->terminate();
+    EXPECT_EQ(Finish(*withQtOptions), 0);
 }
 
 TEST_F(RunningProgram, GarbageSettingsGiveDefaultsAndAreKeptAside) {
