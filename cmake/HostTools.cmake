@@ -7,7 +7,7 @@ set(host_tools_dir ${CMAKE_BINARY_DIR}/host-tools)
 ExternalProject_Add(lumera_host_tools
     SOURCE_DIR ${CMAKE_SOURCE_DIR}
     BINARY_DIR ${host_tools_dir}
-    CMAKE_ARGS -DLUMERA_HOST_TOOLS_ONLY=ON -DCMAKE_BUILD_TYPE=Release
+    CMAKE_ARGS -DLUMERA_HOST_TOOLS_ONLY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
                -DLUMERA_WERROR=${LUMERA_WERROR}
     BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_tools_dir} --target lumera-pack lumera-rc
     INSTALL_COMMAND ""

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// `version` is the program's own ("1.84a"); its leading numbers ("1.84") make the numeric
-// version 1.84.0.0 that the file properties sort by.
-std::string VersionScript(std::string_view version, std::string_view company,
-                          std::string_view copyright);
+// `version` is the program's own ("1.84a"), `numeric` the four numbers that the file properties
+// sort by ("1.84.0.0").
+std::string VersionScript(std::string_view version, std::string_view numeric,
+                          std::string_view company, std::string_view copyright);

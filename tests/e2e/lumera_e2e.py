@@ -13,7 +13,10 @@ runs it under xvfb-run, see lumera_e2e_test in CMakeLists.txt):
         if settings.values()["Lesson"] == 0:
             fail("no article stored")
 
-Only the standard library is used; xdotool and ImageMagick's convert come from scripts/deps.
+The Windows program (a path ending in .exe) runs under Wine in the same way: each Settings is
+then a fresh Wine prefix, and the stored values are read from the prefix's registry.
+
+Only the standard library is used; xdotool, ImageMagick's convert and Wine come from scripts/deps.
 """
 
 import os
@@ -25,6 +28,7 @@ import tempfile
 import time
 
 PROGRAM = sys.argv[1] if len(sys.argv) > 1 else "lumera"
+KEY = "HKEY_CURRENT_USER\\Software\\Brannick\\Lumera"
 SETTLE = 0.3  # seconds for the reader to handle what it was sent
 ARROW_GREEN = (0x00, 0x80, 0x00)  # the arrows of the toolbar's first and third buttons
 
@@ -41,7 +45,13 @@ def xdotool(*arguments):
 
 class Settings:
     """A private settings folder (XDG_CONFIG_HOME) and runtime folder for the runs of a scenario;
-    every reader started with it keeps its user.reg there."""
+    every reader started with it keeps its user.reg there. For the Windows program, a Wine prefix
+    of its own instead (WineSettings)."""
+
+    def __new__(cls):
+        if cls is Settings and PROGRAM.lower().endswith(".exe"):
+            return super().__new__(WineSettings)
+        return super().__new__(cls)
 
     def __enter__(self):
         self.folder = tempfile.mkdtemp(prefix="lumera-e2e-")
@@ -58,6 +68,10 @@ class Settings:
         env = dict(os.environ, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime)
         env.pop("QT_QPA_PLATFORM", None)
         return env
+
+    def command(self, program=None):
+        """The command line that starts a program (the reader by default) with these settings."""
+        return [program or PROGRAM]
 
     def file(self):
         return os.path.join(self.config, "lumera", "user.reg")
@@ -76,7 +90,7 @@ class Settings:
         # A long hex value goes on over lines that end with a backslash.
         for line in self.text().replace("\\\n", "").splitlines():
             if line.startswith("["):
-                in_key = line.lower() == "[hkey_current_user\\software\\brannick\\lumera]"
+                in_key = line.lower() == "[%s]" % KEY.lower()
                 continue
             match = re.match(r'"([^"]+)"=(dword|hex):?(.*)$', line)
             if in_key and match:
@@ -91,6 +105,58 @@ class Settings:
         os.makedirs(os.path.dirname(self.file()), exist_ok=True)
         with open(self.file(), "w", encoding="utf-8") as stored:
             stored.write(text)
+
+
+class WineSettings(Settings):
+    """A fresh Wine prefix for the runs of a scenario with the Windows program: the settings are
+    in its registry, which `wine reg` exports and imports in the same .reg text format."""
+
+    def __enter__(self):
+        self.folder = tempfile.mkdtemp(prefix="lumera-e2e-wine-")
+        self.prefix = os.path.join(self.folder, "prefix")
+        self.wine("wineboot", "-i", wait=True)
+        return self
+
+    def __exit__(self, *exception):
+        subprocess.run(["wineserver", "-k"], env=self.environment(), capture_output=True)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def environment(self):
+        # No offer to install Mono or Gecko into the prefix: the program needs neither.
+        return dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG="-all",
+                    WINEDLLOVERRIDES="mscoree,mshtml=")
+
+    def command(self, program=None):
+        return ["wine", program or PROGRAM]
+
+    def wine(self, *arguments, wait=False, timeout=120):
+        """Runs a command in the prefix; with `wait`, until every program it started has ended too
+        (an installer's, say)."""
+        env = self.environment()
+        # Not through pipes: a program it starts may keep them open after it ends.
+        result = subprocess.run(list(arguments), env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, timeout=timeout)
+        if wait:
+            subprocess.run(["wineserver", "-w"], env=env, timeout=timeout)
+        return result
+
+    def path(self, windows_path):
+        """Where a C: path of the prefix is on this machine."""
+        return os.path.join(self.prefix, "drive_c", *windows_path[3:].split("\\"))
+
+    def text(self):
+        exported = os.path.join(self.folder, "exported.reg")
+        if self.wine("wine", "reg", "export", KEY, "C:\\exported.reg", "/y").returncode != 0:
+            return ""
+        shutil.move(self.path("C:\\exported.reg"), exported)
+        with open(exported, "rb") as stored:
+            return stored.read().decode("utf-16").replace("\r\n", "\n")
+
+    def write(self, text):
+        with open(self.path("C:\\import.reg"), "w", encoding="utf-16") as stored:
+            stored.write("Windows Registry Editor Version 5.00\n\n" + text.replace("\n", "\r\n"))
+        if self.wine("wine", "reg", "import", "C:\\import.reg").returncode != 0:
+            fail("the settings could not be imported into the Wine prefix")
 
 
 class Reader:
@@ -155,10 +221,11 @@ class Reader:
             fail("the reader ended with status %d" % status)
 
 
-def start_reader(settings):
-    """Starts the reader with the scenario's settings and waits for its visible window."""
-    process = subprocess.Popen([PROGRAM], env=settings.environment())
-    deadline = time.time() + 20
+def start_reader(settings, program=None):
+    """Starts the reader (or another build of it) with the scenario's settings and waits for its
+    visible window."""
+    process = subprocess.Popen(settings.command(program), env=settings.environment())
+    deadline = time.time() + 60
     while time.time() < deadline:
         found = xdotool("search", "--onlyvisible", "--name", "^Lumera$").split()
         if found:

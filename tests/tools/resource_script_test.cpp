@@ -50,9 +50,9 @@ TEST(ResourceScript, TheFixtureGivesTheScriptItMust) {
     std::ofstream(out + "/packed/1007.bin") << "article";
     const std::string icons = std::string(LUMERA_SOURCE_DIR) + "/resources/icon/hicolor/";
     const std::string command = std::string(LUMERA_RC) + " " + out + " " + Fixture + "/ui " + out +
-                                "/packed " + Fixture + "/lumera.manifest 2.5b Maker '(C) \"us\"' " +
-                                icons + "16x16/apps/lumera.png " + icons +
-                                "256x256/apps/lumera.png";
+                                "/packed " + Fixture +
+                                "/lumera.manifest 2.5b 2.5.0.0 Maker '(C) \"us\"' " + icons +
+                                "16x16/apps/lumera.png " + icons + "256x256/apps/lumera.png";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     std::string script;
