@@ -5,6 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+constexpr int FirstArticleNumber = 1;
+constexpr int LastArticleNumber = 60;
+
+} // namespace
+
 bool ParseNumberInRange(const char* text, int low, int high, int* number) {
     char* end = nullptr;
     errno = 0;
@@ -14,6 +21,15 @@ bool ParseNumberInRange(const char* text, int low, int high, int* number) {
     }
     *number = static_cast<int>(value);
     return true;
+}
+
+bool ParseArticleNumber(const char* text, int* number) {
+    if (ParseNumberInRange(text, FirstArticleNumber, LastArticleNumber, number)) {
+        return true;
+    }
+    std::fprintf(stderr, "lumera-cli: no article %s (%d-%d)\n", text, FirstArticleNumber,
+                 LastArticleNumber);
+    return false;
 }
 
 ArticleText* LoadArticleOrReport(int number) {

@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
         return PrintUsage(stdout);
     }
-    const CliCommand* command = FindCommand(argv[1]);
+    const CliCommand* command =
+        FindCommand(std::strcmp(argv[1], "--version") == 0 ? "version" : argv[1]);
     if (!command) {
         std::fprintf(stderr, "lumera-cli: unknown command '%s'\n", argv[1]);
         return PrintUsage(stderr);
