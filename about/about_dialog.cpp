@@ -6,12 +6,12 @@
 #include "platform/window_subclass.h"
 #include "product/product_info.h"
 #include "state/app_settings.h"
+#include "state/colour_scheme.h"
 
 namespace {
 
 constexpr int LinkTextCapacity = 100;
 constexpr LONG LinkWeight = 800;
-constexpr COLORREF LinkColour = RGB(0, 0, 255);
 
 // Alive while an about box is open.
 HFONT linkFont = nullptr;
@@ -114,7 +114,15 @@ void DrawLink(HWND dialog, int id, const DRAWITEMSTRUCT* item) {
     }
     WCHAR text[LinkTextCapacity];
     int length = GetDlgItemTextW(dialog, id, text, LinkTextCapacity);
-    SetTextColor(item->hDC, LinkColour);
+    // Light on dark the link stands on the night's background, whatever the dialog's own is.
+    const ColourScheme& colours = ScreenColours();
+    if (colours.Dark) {
+        if (HBRUSH back = CreateSolidBrush(colours.Background)) {
+            FillRect(item->hDC, &item->rcItem, back);
+            DeleteObject(back);
+        }
+    }
+    SetTextColor(item->hDC, colours.Link);
     SetBkMode(item->hDC, TRANSPARENT);
     ExtTextOutW(item->hDC, 0, GetSystemMetrics(SM_CYEDGE), ETO_CLIPPED, &item->rcItem, text,
                 static_cast<UINT>(length), nullptr);

@@ -13,6 +13,8 @@
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
 #include "state/app_settings.h"
+#include "state/colour_scheme.h"
+#include "view/paint.h"
 
 namespace {
 
@@ -41,10 +43,10 @@ void UpdateIndexScrollBar() {
     SetScrollInfo(dialog.window, SB_VERT, &info, TRUE);
 }
 
-void FillClientWhite(HDC surface) {
+void FillClientBackground(HDC surface) {
     RECT client{};
     GetClientRect(dialog.window, &client);
-    FillRect(surface, &client, GetStockObject(WHITE_BRUSH));
+    FillViewRect(surface, 0, 0, client.right, client.bottom, ScreenColours().Background);
 }
 
 // Over the middle three quarters of the main window, as large as its recorded frame size says.
@@ -91,7 +93,7 @@ void LayOutAgain(int width, int height) {
     if (view && view->MaxScroll == 0) {
         view->ScrollPos = 0;
     }
-    FillClientWhite(dialog.surface);
+    FillClientBackground(dialog.surface);
     PaintIndex(view, true);
     UpdateIndexScrollBar();
 }
@@ -183,7 +185,7 @@ INT_PTR IndexDialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_INITDIALOG: Open(window); return 0;
     case WM_SIZE: LayOutAgain(LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_PAINT: PaintIndex(dialog.view, true); return 0;
-    case WM_ERASEBKGND: FillClientWhite(reinterpret_cast<HDC>(wParam)); return 1;
+    case WM_ERASEBKGND: FillClientBackground(reinterpret_cast<HDC>(wParam)); return 1;
     case WM_KEYDOWN: return OnKey(wParam) ? 0 : 1;
     case WM_VSCROLL: OnScroll(window, wParam, lParam); return 1;
     case WM_LBUTTONDOWN: OnClick(window, lParam); return 0;

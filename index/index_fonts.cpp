@@ -6,6 +6,7 @@
 #include "index/index_view.h"
 #include "platform/surface.h"
 #include "state/alloc_or_abort.h"
+#include "state/colour_scheme.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ HFONT SelectIndexFont(IndexView* view, FontRequest request) {
     const auto key = static_cast<BYTE>(request & StyleFontKeyMask);
     HFONT font = CachedFont(view, key);
     if (request & IndexFontSetsColour) {
-        SetTextColor(view->Surface, StyledTextColor(key));
+        SetTextColor(view->Surface, SchemeTextColour(ScreenColours(), StyledTextColor(key)));
     }
     return SelectObject(view->Surface, font);
 }

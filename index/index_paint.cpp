@@ -4,6 +4,7 @@
 #include "index/index_paint.h"
 #include "platform/bitmap.h"
 #include "state/app_settings.h"
+#include "state/colour_scheme.h"
 #include "view/paint.h"
 
 namespace {
@@ -32,7 +33,7 @@ void DrawMarker(IndexView* view, const IndexLine& line, int y) {
     HGDIOBJ before = SelectObject(memory, bitmap);
     const int dy = (line.RowHeight - MarkerSize) / 2;
     StretchBlt(view->Surface, line.X - IndexIndent, dy > 0 ? y + dy : y, MarkerSize, MarkerSize,
-               memory, 0, 0, MarkerSize, MarkerSize, SRCCOPY);
+               memory, 0, 0, MarkerSize, MarkerSize, ScreenColours().Dark ? MERGEPAINT : SRCCOPY);
     SelectObject(memory, before);
     DeleteDC(memory);
 }
@@ -48,9 +49,11 @@ void PaintIndex(IndexView* view, bool clear) {
     }
     const IndexLine* line = FirstVisibleLine(view);
     const COLORREF colour = GetTextColor(view->Surface);
+    const COLORREF back = SetBkColor(view->Surface, ScreenColours().Background);
     HFONT before = SelectIndexFont(view, line->Style + IndexFontSetsColour);
     if (clear) {
-        FillViewRect(view->Surface, view->Left, view->Top, view->Width, view->Height, WHITE_BRUSH);
+        FillViewRect(view->Surface, view->Left, view->Top, view->Width, view->Height,
+                     ScreenColours().Background);
     }
     int y = view->Top;
     BYTE previous = line->Style;
@@ -75,6 +78,7 @@ void PaintIndex(IndexView* view, bool clear) {
     }
     SelectObject(view->Surface, before);
     SetTextColor(view->Surface, colour);
+    SetBkColor(view->Surface, back);
 }
 
 int HitTestIndex(IndexView* view, int x, int y) {

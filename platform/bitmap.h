@@ -6,6 +6,7 @@
 #include "platform/surface.h"
 
 constexpr DWORD SRCCOPY = 0x00CC0020;
+constexpr DWORD MERGEPAINT = 0x00BB0226; // NOT source OR destination: black ink drawn white
 
 HBITMAP LoadBitmapW(HINSTANCE instance, const WCHAR* name); // none when there is no such bitmap
 
@@ -14,7 +15,8 @@ HBITMAP LoadBitmapW(HINSTANCE instance, const WCHAR* name); // none when there i
 HDC CreateCompatibleDC(HDC surface);
 
 // Copies the source rectangle of the bitmap selected into `source`, stretched to the destination
-// rectangle. Only SRCCOPY is offered; FALSE for anything else, or a missing surface.
+// rectangle. Only SRCCOPY and MERGEPAINT are offered; FALSE for anything else, or a missing
+// surface.
 BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
                 int sourceY, int sourceWidth, int sourceHeight, DWORD operation);
 

@@ -23,3 +23,10 @@ void SetPlatformIdForTests(DWORD platformId);
 
 // Common controls need no start-up of their own here; the call is kept for the program's shape.
 void InitCommonControls();
+
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWTEXT = 8;
+
+// A colour of the desktop's palette: COLOR_WINDOW is the background of windows, COLOR_WINDOWTEXT
+// the text on it. White and black for any other index.
+COLORREF GetSysColor(int index);

@@ -32,6 +32,7 @@ struct SurfaceDrawing {
     COLORREF penColour = 0;   // outline
     HBITMAP bitmap = nullptr; // bitmap: the one copied
     RECT source{};            // bitmap: the part of it copied
+    DWORD operation = 0;      // bitmap: the raster operation
 };
 
 HDC CreateTestSurface(int width, int height); // release with DeleteDC

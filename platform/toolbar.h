@@ -25,3 +25,9 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount,
                      HINSTANCE bitmapInstance, std::uintptr_t bitmapId, const TBBUTTON* buttons,
                      int buttonCount, int buttonWidth, int buttonHeight, int bitmapWidth,
                      int bitmapHeight, UINT buttonRecordSize);
+
+constexpr COLORREF CLR_DEFAULT = 0xFF000000;
+
+// Not a call of the system's: paints the toolbar's background in the colour, or with CLR_DEFAULT
+// as the desktop paints toolbars. FALSE without a toolbar.
+BOOL SetToolbarBackground(HWND toolbar, COLORREF colour);

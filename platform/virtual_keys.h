@@ -25,4 +25,13 @@ constexpr WORD VK_DELETE = 0x2E;
 constexpr WORD VK_F1 = 0x70;
 constexpr WORD VK_F3 = 0x72;
 constexpr WORD VK_F4 = 0x73;
+constexpr WORD VK_F11 = 0x7A;
 constexpr WORD VK_F24 = 0x87;
+constexpr WORD VK_ADD = 0x6B;      // the keypad's plus
+constexpr WORD VK_SUBTRACT = 0x6D; // the keypad's minus
+constexpr WORD VK_OEM_PLUS = 0xBB; // the main keyboard's key with = and +
+constexpr WORD VK_OEM_MINUS = 0xBD;
+
+// The state of a key when the message being handled was made: the high bit (a negative value)
+// while it is held. Only VK_SHIFT, VK_CONTROL and VK_MENU are known; any other key reads as up.
+short GetKeyState(int virtualKey);

@@ -22,6 +22,8 @@ constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 
 constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr int WHEEL_DELTA = 120;
 
 // Window styles.
@@ -118,6 +120,12 @@ struct WINDOWPLACEMENT {
 static_assert(sizeof(WINDOWPLACEMENT) == 44);
 
 BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
+
+// Not one call of the system's but a few: shows a top-level window over the whole of its screen
+// without its frame (fullScreen TRUE), or gives it back as it was before, normal or maximized, at
+// its place. While it is full screen, GetWindowRect and GetWindowPlacement give the window it
+// comes back to, so that a placement stored meanwhile is the normal one.
+BOOL SetWindowFullScreen(HWND window, BOOL fullScreen);
 
 HWND GetParent(HWND window); // the parent, or for a top-level window its owner
 // The top-level window of this user whose class and title match, in this process or in the

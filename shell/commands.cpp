@@ -7,9 +7,12 @@
 #include "output/print_article.h"
 #include "platform/window.h"
 #include "shell/bookmarks.h"
+#include "shell/full_screen.h"
 #include "shell/menu_check.h"
 #include "shell/navigation.h"
+#include "shell/night_colours.h"
 #include "shell/search.h"
+#include "shell/zoom.h"
 #include "state/app_settings.h"
 #include "view/reader_view.h"
 
@@ -65,6 +68,18 @@ void Font(HWND window) {
     }
 }
 
+void LargerText(HWND window) {
+    ZoomText(window, +1);
+}
+
+void SmallerText(HWND window) {
+    ZoomText(window, -1);
+}
+
+void DefaultSize(HWND window) {
+    ZoomText(window, 0);
+}
+
 void Exit(HWND window) {
     DestroyWindow(window); // the shutdown follows from WM_DESTROY
 }
@@ -80,6 +95,11 @@ constexpr Command Commands[] = {
     {CommandBookmark, Bookmark},
     {CommandExit, Exit},
     {CommandFont, Font},
+    {CommandNightColors, ToggleNightColours},
+    {CommandLargerText, LargerText},
+    {CommandSmallerText, SmallerText},
+    {CommandDefaultSize, DefaultSize},
+    {CommandFullScreen, ToggleFullScreen},
     {CommandCopy, Copy},
     {CommandAppend, Append},
     {CommandPrint, Print},

@@ -19,6 +19,11 @@ constexpr WORD CommandFont = 40006;
 constexpr WORD CommandCopy = 40007;
 constexpr WORD CommandPrint = 40008;
 constexpr WORD CommandAppend = 40009;
+constexpr WORD CommandNightColors = 40010;
+constexpr WORD CommandLargerText = 40011;
+constexpr WORD CommandSmallerText = 40012;
+constexpr WORD CommandDefaultSize = 40013;
+constexpr WORD CommandFullScreen = 40014;
 
 // 0 when the identifier is one of the program's commands (and it was carried out), 1 otherwise.
 int DispatchCommand(HWND window, WORD id);

@@ -1,5 +1,6 @@
 #include "shell/key_map.h"
 #include "platform/virtual_keys.h"
+#include "shell/full_screen.h"
 #include "shell/navigation.h"
 #include "shell/search.h"
 #include "state/app_settings.h"
@@ -20,6 +21,11 @@ int Page(const ReaderView& view) {
 
 int PageBack(const ReaderView& view) {
     return -Page(view);
+}
+
+// Space pages forward as Page Down does, Shift+Space back as Page Up does.
+int SpacePage(const ReaderView& view) {
+    return GetKeyState(VK_SHIFT) < 0 ? PageBack(view) : Page(view);
 }
 
 int ToEnd(const ReaderView& view) {
@@ -45,11 +51,17 @@ void SearchAgain(HWND window) {
 }
 
 constexpr Key Keys[] = {
-    {VK_RETURN, nullptr, SearchAgain}, {VK_PRIOR, PageBack, nullptr},
-    {VK_NEXT, Page, nullptr},          {VK_END, ToEnd, nullptr},
-    {VK_HOME, ToTop, nullptr},         {VK_LEFT, nullptr, PreviousArticle},
-    {VK_UP, LineBack, nullptr},        {VK_RIGHT, nullptr, NextArticle},
+    {VK_RETURN, nullptr, SearchAgain},
+    {VK_PRIOR, PageBack, nullptr},
+    {VK_NEXT, Page, nullptr},
+    {VK_END, ToEnd, nullptr},
+    {VK_HOME, ToTop, nullptr},
+    {VK_LEFT, nullptr, PreviousArticle},
+    {VK_UP, LineBack, nullptr},
+    {VK_RIGHT, nullptr, NextArticle},
     {VK_DOWN, LineForward, nullptr},
+    {VK_SPACE, SpacePage, nullptr},
+    {VK_ESCAPE, nullptr, LeaveFullScreen},
 };
 
 } // namespace

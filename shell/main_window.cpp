@@ -13,12 +13,14 @@
 #include "shell/index_bitmaps.h"
 #include "shell/key_map.h"
 #include "shell/menu_check.h"
+#include "shell/night_colours.h"
 #include "shell/settings.h"
 #include "shell/toolbar.h"
 #include "shell/view_input.h"
 #include "shell/window_placement.h"
 #include "state/alloc_or_abort.h"
 #include "state/app_settings.h"
+#include "state/colour_scheme.h"
 #include "state/settings_store.h"
 #include "view/main_view.h"
 #include "view/reader_view.h"
@@ -84,6 +86,7 @@ DWORD MainWindowExStyle() {
 
 LRESULT OnCreate(HWND window) {
     CreateToolbar(window);
+    ShowScreenColours(window);
     UpdateBookmarkCheck(window);
     return 0;
 }
@@ -110,8 +113,10 @@ LRESULT OnDestroy(HWND window) {
     return 0;
 }
 
+// Light on dark, the window's picture is erased first: what the platform clears is white.
 LRESULT OnPaint(HWND window, WPARAM surface) {
-    PaintWindow(reinterpret_cast<HDC>(surface), window, PaintOnly);
+    PaintWindow(reinterpret_cast<HDC>(surface), window,
+                ScreenColours().Dark ? PaintAfresh : PaintOnly);
     return 0;
 }
 

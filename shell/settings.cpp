@@ -4,6 +4,7 @@
 #include "platform/registry.h"
 #include "shell/bookmarks.h"
 #include "shell/index_bitmaps.h"
+#include "shell/night_colours.h"
 #include "state/app_settings.h"
 #include "state/settings_store.h"
 #include "view/reader_view.h"
@@ -48,6 +49,17 @@ void LoadFontName() {
     FreeMemory(name);
 }
 
+// Anything but off or on follows the desktop, as the first start does.
+void LoadNightColors() {
+    const LONG stored = ReadSettingNumber(u"NightColors", NightColorsFollowDesktop);
+    AppSettings.NightColors = stored == NightColorsOff || stored == NightColorsOn
+                                  ? static_cast<DWORD>(stored)
+                                  : NightColorsFollowDesktop;
+    if (NightColorsWanted(AppSettings.NightColors)) {
+        AppSettings.TransientFlags |= NightColorsShown;
+    }
+}
+
 } // namespace
 
 void LoadSettings() {
@@ -64,6 +76,7 @@ void LoadSettings() {
     AppSettings.Flags =
         static_cast<DWORD>(ReadSettingNumber(u"Flags", static_cast<LONG>(DefaultSettingsFlags)));
     AppSettings.Lesson = static_cast<WORD>(ReadSettingNumber(u"Lesson", 0));
+    LoadNightColors();
     LoadIndexBitmaps();
     LoadBookmarks();
 }
@@ -76,7 +89,7 @@ void SaveSettings() {
     if (AppSettings.Font.FontName[0] != 0) {
         WriteSettingText(u"FontName", AppSettings.Font.FontName);
     }
-    if (AppSettings.Font.FontSize != 0) {
+    if (AppSettings.Font.FontSize != 0 || (AppSettings.TransientFlags & FontSizeDefaulted)) {
         WriteSettingNumber(u"FontSize", AppSettings.Font.FontSize);
     }
     if (AppSettings.Font.FontAsciiBase != 0) {
@@ -86,6 +99,7 @@ void SaveSettings() {
         WriteSettingNumber(u"LastPosition", AppSettings.View->ScrollPos);
     }
     WriteSettingNumber(u"Flags", static_cast<LONG>(AppSettings.Flags));
+    WriteSettingNumber(u"NightColors", static_cast<LONG>(AppSettings.NightColors));
     if (AppSettings.Lesson != 0) {
         WriteSettingNumber(u"Lesson", AppSettings.Lesson);
     }

@@ -2,6 +2,7 @@
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
 #include "shell/scroll_requests.h"
+#include "shell/zoom.h"
 #include "state/app_settings.h"
 #include "view/main_view.h"
 #include "view/scroll_bar_sync.h"
@@ -18,8 +19,16 @@ LRESULT OnVerticalScroll(HWND window, WPARAM wParam, LPARAM lParam) {
     return 1;
 }
 
+// With Ctrl held the wheel zooms: a turn away from the reader makes the text larger.
 LRESULT OnMouseWheel(HWND window, WPARAM wParam) {
-    ScrollMainView(window, WheelAmount(wParam));
+    const int rows = WheelAmount(wParam);
+    if (LOWORD(wParam) & MK_CONTROL) {
+        if (rows != 0) {
+            ZoomText(window, rows < 0 ? +1 : -1);
+        }
+        return 0;
+    }
+    ScrollMainView(window, rows);
     return 0;
 }
 

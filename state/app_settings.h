@@ -24,6 +24,9 @@ constexpr DWORD DefaultSettingsFlags = 0xD1140040;
 
 enum TransientFlag : BYTE {
     DontAskBeforeRemovingBookmark = 0x01,
+    FullScreenShown = 0x02,
+    FontSizeDefaulted = 0x04, // Default Size was chosen: "not chosen" is written back
+    NightColorsShown = 0x08,  // the screen is in the night's colours
 };
 
 struct AppSettingsRecord {
@@ -45,6 +48,7 @@ struct AppSettingsRecord {
     WORD BookmarkCount;
     WORD* Bookmarks; // the stored list of article numbers, ended by a 0 entry
     BYTE TransientFlags;
+    DWORD NightColors; // stored: 0 off, 1 on, 2 as the desktop's palette is dark or light
 };
 
 extern AppSettingsRecord AppSettings;

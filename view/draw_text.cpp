@@ -24,7 +24,13 @@ int DrawColoredText(HDC surface, const BYTE* text, int count, int x, int y, int 
     return result;
 }
 
-void FillViewRect(HDC surface, int left, int top, int width, int height, int stockBrush) {
+void FillViewRect(HDC surface, int left, int top, int width, int height, COLORREF colour) {
     RECT rect{left, top, left + width, top + height};
-    FillRect(surface, &rect, GetStockObject(stockBrush));
+    // White, as it has always been, is the stock brush; any other colour is a brush of its own.
+    if (colour == RGB(255, 255, 255)) {
+        FillRect(surface, &rect, GetStockObject(WHITE_BRUSH));
+    } else if (HBRUSH brush = CreateSolidBrush(colour)) {
+        FillRect(surface, &rect, brush);
+        DeleteObject(brush);
+    }
 }

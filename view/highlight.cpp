@@ -42,8 +42,9 @@ void HighlightSpan(const ReaderView& view, const BYTE* p, int count, int x, int 
     if (!wide || !GetTextExtentPoint32W(view.Surface, wide, length, &size)) {
         return;
     }
-    DrawColoredText(view.Surface, p, count, x + shift, y, size.cx, size.cy, HighlightText,
-                    HighlightBack);
+    const ColourScheme& colours = ViewColours(view);
+    DrawColoredText(view.Surface, p, count, x + shift, y, size.cx, size.cy, colours.HighlightText,
+                    colours.HighlightBack);
 }
 
 void HighlightRow(const ReaderView& view, const LineEntry& entry, int y) {

@@ -29,12 +29,14 @@ FittedLine FitLine(const ReaderView& view, const HeadingLine& line) {
 
 // A line wider than the box (only when the box was cut to the view's width) starts at the box's
 // left edge rather than before it.
-int DrawBannerLine(HDC surface, const FittedLine& line, const RECT& box, int y, int height) {
+int DrawBannerLine(HDC surface, const ColourScheme& colours, const FittedLine& line,
+                   const RECT& box, int y, int height) {
     if (line.fit <= 0) {
         return y;
     }
     const int x = box.left + std::max(0, (box.right - box.left - line.width) / 2);
-    DrawColoredText(surface, line.text, line.fit, x, y, line.width, height, BannerText, BannerBack);
+    DrawColoredText(surface, line.text, line.fit, x, y, line.width, height, colours.BannerText,
+                    colours.BannerBack);
     return y + height;
 }
 
@@ -84,16 +86,17 @@ void DrawLocationBanner(ReaderView* view) {
     box.top = view->Top + view->Height - rows * h - 12;
     box.bottom = view->Top + view->Height - 2;
 
-    DrawNestedFrames(surface, &box, RGB(255, 0, 0), 2);
-    DrawNestedFrames(surface, &box, RGB(255, 255, 255), 1);
-    DrawNestedFrames(surface, &box, RGB(0, 0, 255), 2);
-    if (HBRUSH yellow = CreateSolidBrush(BannerBack)) {
-        FillRect(surface, &box, yellow);
-        DeleteObject(yellow);
+    const ColourScheme& colours = ViewColours(*view);
+    DrawNestedFrames(surface, &box, colours.BannerFrames[0], 2);
+    DrawNestedFrames(surface, &box, colours.BannerFrames[1], 1);
+    DrawNestedFrames(surface, &box, colours.BannerFrames[2], 2);
+    if (HBRUSH back = CreateSolidBrush(colours.BannerBack)) {
+        FillRect(surface, &box, back);
+        DeleteObject(back);
     }
 
-    int y = DrawBannerLine(surface, book, box, box.top, h);
-    DrawBannerLine(surface, portion, box, y, h);
+    int y = DrawBannerLine(surface, colours, book, box, box.top, h);
+    DrawBannerLine(surface, colours, portion, box, y, h);
 
     SelectObject(surface, fontBefore);
     SetTextColor(surface, colourBefore);

@@ -3,8 +3,8 @@
 
 #include "view/reader_view.h"
 
-constexpr COLORREF BannerText = RGB(255, 0, 0);
-constexpr COLORREF BannerBack = RGB(255, 255, 0);
+constexpr COLORREF BannerText = DayColours.BannerText;
+constexpr COLORREF BannerBack = DayColours.BannerBack;
 
 // Draws the banner straight onto the view's surface; the next repaint of the view removes it.
 // Nothing is drawn for an article without either heading.

@@ -5,11 +5,22 @@
 
 namespace {
 
-void DrawRule(HDC surface, const LineEntry& entry, int y) {
-    HGDIOBJ oldBrush = SelectObject(surface, GetStockObject(BLACK_BRUSH));
+// By day the stock black brush inside the surface's own pen, as a rule has always been drawn;
+// in other colours a brush and a pen of the rule's colour.
+void DrawRule(HDC surface, const LineEntry& entry, int y, COLORREF colour) {
+    const bool day = colour == DayColours.Rule;
+    HGDIOBJ brush = day ? GetStockObject(BLACK_BRUSH) : CreateSolidBrush(colour);
+    HPEN pen = day ? nullptr : CreatePen(PS_SOLID, 0, colour);
+    HGDIOBJ oldBrush = SelectObject(surface, brush);
+    HGDIOBJ oldPen = pen ? SelectObject(surface, pen) : nullptr;
     int middle = y + entry.RowHeight / 2;
     Rectangle(surface, entry.X, middle, entry.X + entry.LineWidth, middle + 1);
     SelectObject(surface, oldBrush);
+    if (!day) {
+        SelectObject(surface, oldPen);
+        DeleteObject(pen);
+        DeleteObject(brush);
+    }
 }
 
 // Only as much of a label as fits its hanging area is drawn, just before the row's text.
@@ -37,10 +48,12 @@ int PaintView(ReaderView* view, int erase) {
         view->PaintFrom ? PaintStart{view->PaintFrom, view->Top, view->Height} : FindFirstRow(view);
     HDC surface = view->Surface;
     BYTE current = IsTextRow(*start.entry) ? start.entry->Style : 1;
+    const ColourScheme& colours = ViewColours(*view);
     COLORREF oldColour = GetTextColor(surface);
+    COLORREF oldBack = SetBkColor(surface, colours.Background);
     HFONT oldFont = SelectStyleFont(view, current | FontRequestSetsColour);
     if (erase) {
-        FillViewRect(surface, view->Left, view->Top, view->Width, view->Height, WHITE_BRUSH);
+        FillViewRect(surface, view->Left, view->Top, view->Width, view->Height, colours.Background);
     }
 
     int y = start.y;
@@ -48,7 +61,7 @@ int PaintView(ReaderView* view, int erase) {
     LineEntry* entry = start.entry;
     for (; entry->Style != 0 && room >= entry->RowHeight; ++entry) {
         if (!IsTextRow(*entry)) {
-            DrawRule(surface, *entry, y);
+            DrawRule(surface, *entry, y, colours.Rule);
         } else {
             if ((current & FontRequestKeyMask) != (entry->Style & StyleFontKeyMask)) {
                 SelectStyleFont(view, entry->Style | FontRequestSetsColour);
@@ -65,6 +78,7 @@ int PaintView(ReaderView* view, int erase) {
 
     SelectObject(surface, oldFont);
     SetTextColor(surface, oldColour);
+    SetBkColor(surface, oldBack);
     if (view->HighlightStart != 0 || view->HighlightEnd != 0) {
         return PaintHighlight(view);
     }

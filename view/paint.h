@@ -10,14 +10,15 @@ constexpr PaintFlags PaintErase = 0x100;   // erase first
 constexpr PaintFlags PaintOnly = 0xFF;     // the window's paint message: draw without erasing
 constexpr PaintFlags PaintAfresh = 0x1FF;  // a new article or search result: erase and draw
 
-constexpr COLORREF HighlightText = RGB(0, 0, 255);
-constexpr COLORREF HighlightBack = RGB(255, 255, 0);
+constexpr COLORREF HighlightText = DayColours.HighlightText;
+constexpr COLORREF HighlightBack = DayColours.HighlightBack;
 
 // Draws the rows that fit whole from ScrollPos (or PaintFrom), erasing the view rectangle first
 // when erase is non-zero. 0, or -1 without a view, text or table.
 int PaintView(ReaderView* view, int erase);
 
-// Redraws the highlighted characters of the visible rows in blue on yellow. 0, or -1.
+// Redraws the highlighted characters of the visible rows in the view's highlight colours (blue on
+// yellow by day). 0, or -1.
 int PaintHighlight(ReaderView* view);
 
 // Draws count characters at x, y in a rectangle as wide as their measured extent and as high as
@@ -28,4 +29,4 @@ int DrawLineText(HDC surface, const BYTE* text, int count, int x, int y, int wid
 int DrawColoredText(HDC surface, const BYTE* text, int count, int x, int y, int width, int height,
                     COLORREF textColour, COLORREF backColour);
 
-void FillViewRect(HDC surface, int left, int top, int width, int height, int stockBrush);
+void FillViewRect(HDC surface, int left, int top, int width, int height, COLORREF colour);

@@ -4,6 +4,7 @@
 
 #include "archive/markup.h"
 #include "platform/types.h"
+#include "state/colour_scheme.h"
 #include "state/font_choice.h"
 
 // One row of the laid-out article. An entry whose Style is 0 ends the table.
@@ -47,9 +48,14 @@ struct ReaderView {
     WORD MaxScroll;
     WORD HighlightStart; // text offsets of the search match; both 0 for none
     WORD HighlightEnd;
-    LineEntry* PaintFrom; // when set, painting starts here at the top (printing)
-    LineEntry* PaintStop; // the first entry the last paint did not draw
+    LineEntry* PaintFrom;        // when set, painting starts here at the top (printing)
+    LineEntry* PaintStop;        // the first entry the last paint did not draw
+    const ColourScheme* Colours; // none for the day's, which a print job's view always has
 };
+
+inline const ColourScheme& ViewColours(const ReaderView& view) {
+    return view.Colours ? *view.Colours : DayColours;
+}
 
 // Results of LayoutArticle besides 0 (done) and -1 (no view).
 constexpr int LayoutNoText = 2;
@@ -72,6 +78,10 @@ int ResizeReaderView(ReaderView* view, int width, int height);
 // Takes a new font choice, remakes every cached font, lays the text out again and repaints.
 // Gives the paint's result, 1 when the layout failed, -1 without a view.
 int SetViewFont(ReaderView* view, const FontChoice& font);
+
+// As SetViewFont, but keeps the text that began the view's top row at the top, and draws nothing.
+// Gives what the layout gave, or -1 without a view.
+int ZoomReaderView(ReaderView* view, const FontChoice& font);
 
 // Selects the font for the request on the view's surface (with FontRequestSetsColour also its
 // colour) and gives the font it replaced; none without a view.

@@ -45,7 +45,8 @@ HFONT SelectStyleFont(ReaderView* view, FontRequest request) {
         }
     }
     if (request & FontRequestSetsColour) {
-        SetTextColor(view->Surface, StyledTextColor(static_cast<BYTE>(key & StyleFontKeyMask)));
+        const COLORREF day = StyledTextColor(static_cast<BYTE>(key & StyleFontKeyMask));
+        SetTextColor(view->Surface, SchemeTextColour(ViewColours(*view), day));
     }
     return entry && entry->Font ? SelectObject(view->Surface, entry->Font) : nullptr;
 }

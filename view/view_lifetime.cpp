@@ -2,6 +2,7 @@
 #include "platform/allocation.h"
 #include "view/paint.h"
 #include "view/reader_view.h"
+#include "view/rows.h"
 #include "view/style_fonts.h"
 #include "view/view_rectangle.h"
 
@@ -53,6 +54,20 @@ int SetViewFont(ReaderView* view, const FontChoice& font) {
         return 1;
     }
     return PaintView(view, 1);
+}
+
+int ZoomReaderView(ReaderView* view, const FontChoice& font) {
+    if (!view) {
+        return -1;
+    }
+    const WORD top = view->Lines ? FindFirstRow(view).entry->Offset : 0;
+    view->Font = font;
+    RemakeStyleFonts(view);
+    const int laidOut = LayoutArticle(view, view->Text, false);
+    if (laidOut == 0) {
+        ScrollToTextOffset(view, top);
+    }
+    return laidOut;
 }
 
 void DestroyReaderView(ReaderView* view, bool releaseRecord) {

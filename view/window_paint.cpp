@@ -3,6 +3,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "state/app_settings.h"
+#include "state/colour_scheme.h"
 #include "view/scroll_bar_sync.h"
 
 namespace {
@@ -25,7 +26,8 @@ void PaintWindow(HDC surface, HWND window, PaintFlags flags) {
     HDC target = surface ? surface : BeginPaint(window, &paint);
     if (flags & PaintErase) {
         RECT area = AreaBelowToolbar(window);
-        FillRect(target, &area, GetStockObject(WHITE_BRUSH));
+        FillViewRect(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                     ScreenColours().Background);
     }
     if (flags & PaintArticle) {
         PaintView(AppSettings.View, static_cast<int>(flags & PaintErase));

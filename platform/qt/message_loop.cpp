@@ -79,6 +79,17 @@ LRESULT CallWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return result;
 }
 
+short GetKeyState(int virtualKey) {
+    Qt::KeyboardModifier modifier = Qt::NoModifier;
+    switch (virtualKey) {
+    case VK_SHIFT: modifier = Qt::ShiftModifier; break;
+    case VK_CONTROL: modifier = Qt::ControlModifier; break;
+    case VK_MENU: modifier = Qt::AltModifier; break;
+    default: return 0;
+    }
+    return (currentModifiers & modifier) ? static_cast<short>(0x8000) : 0;
+}
+
 bool MessageLoopIsWaiting() {
     return waiting;
 }

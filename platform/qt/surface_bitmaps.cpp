@@ -22,11 +22,12 @@ HDC CreateCompatibleDC(HDC) {
 
 BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
                 int sourceY, int sourceWidth, int sourceHeight, DWORD operation) {
-    if (!destination || !source || operation != SRCCOPY || width <= 0 || height <= 0 ||
-        sourceWidth <= 0 || sourceHeight <= 0) {
+    if (!destination || !source || (operation != SRCCOPY && operation != MERGEPAINT) ||
+        width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) {
         return FALSE;
     }
     destination->DrawBitmap(RECT{x, y, x + width, y + height}, source->selectedBitmap,
-                            RECT{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight});
+                            RECT{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight},
+                            operation);
     return TRUE;
 }

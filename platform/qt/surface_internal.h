@@ -68,7 +68,8 @@ struct PlatformSurface {
     virtual void FillArea(const RECT& rect, COLORREF colour) = 0;
     virtual void OutlineArea(const RECT& rect, COLORREF penColour, COLORREF brushColour) = 0;
     // The source part of the bitmap's picture, stretched over the destination.
-    virtual void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source) = 0;
+    virtual void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source,
+                            DWORD operation) = 0;
 
     HGDIOBJ selectedFont;
     HGDIOBJ selectedBrush;

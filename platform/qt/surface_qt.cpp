@@ -2,6 +2,7 @@
 // and over a painter someone else keeps open (printing). Fonts become raw fonts whose whole-unit
 // advances are summed for measuring; drawing lays the glyphs at exactly those sums, so kerning and
 // fractional advances never move text away from where it was measured.
+#include "platform/bitmap.h"
 #include "platform/qt/surface_internal.h"
 #include "platform/qt/window_backing.h"
 #include "platform/surface_backend.h"
@@ -171,9 +172,14 @@ struct PainterSurface : PlatformSurface {
         }
     }
 
-    void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source) override {
+    void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source,
+                    DWORD operation) override {
         if (QPainter* painter = StartDrawing()) {
+            painter->setCompositionMode(operation == MERGEPAINT
+                                            ? QPainter::RasterOp_NotSourceOrDestination
+                                            : QPainter::CompositionMode_SourceOver);
             painter->drawImage(RectOf(destination), bitmap->picture, RectOf(source));
+            painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
             FinishDrawing();
         }
     }

@@ -82,10 +82,12 @@ struct TestSurface : PlatformSurface {
         log->push_back(drawing);
     }
 
-    void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source) override {
+    void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source,
+                    DWORD operation) override {
         SurfaceDrawing drawing = Record(SurfaceDrawing::Bitmap, destination);
         drawing.bitmap = bitmap;
         drawing.source = source;
+        drawing.operation = operation;
         log->push_back(drawing);
     }
 

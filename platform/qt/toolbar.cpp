@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QIcon>
+#include <QPalette>
 #include <QToolBar>
 
 namespace {
@@ -102,4 +103,23 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount, 
         bar->show();
     }
     return toolbar;
+}
+
+BOOL SetToolbarBackground(HWND toolbar, COLORREF colour) {
+    if (!IsWindow(toolbar) || toolbar->remote || !toolbar->widget) {
+        return FALSE;
+    }
+    QWidget* bar = toolbar->widget;
+    if (colour == CLR_DEFAULT) {
+        bar->setPalette(QPalette());
+        bar->setAutoFillBackground(false);
+    } else {
+        QPalette palette = bar->palette();
+        palette.setColor(QPalette::Window,
+                         QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+        palette.setColor(QPalette::Button, palette.color(QPalette::Window));
+        bar->setPalette(palette);
+        bar->setAutoFillBackground(true);
+    }
+    return TRUE;
 }

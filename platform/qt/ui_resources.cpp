@@ -78,10 +78,23 @@ bool ParseKey(const QString& word, WORD* key) {
     static const struct {
         const char16_t* name;
         WORD key;
-    } named[] = {{u"Home", VK_HOME},     {u"End", VK_END},      {u"PageUp", VK_PRIOR},
-                 {u"PageDown", VK_NEXT}, {u"Left", VK_LEFT},    {u"Right", VK_RIGHT},
-                 {u"Up", VK_UP},         {u"Down", VK_DOWN},    {u"Enter", VK_RETURN},
-                 {u"Insert", VK_INSERT}, {u"Delete", VK_DELETE}};
+    } named[] = {{u"Home", VK_HOME},
+                 {u"End", VK_END},
+                 {u"PageUp", VK_PRIOR},
+                 {u"PageDown", VK_NEXT},
+                 {u"Left", VK_LEFT},
+                 {u"Right", VK_RIGHT},
+                 {u"Up", VK_UP},
+                 {u"Down", VK_DOWN},
+                 {u"Enter", VK_RETURN},
+                 {u"Insert", VK_INSERT},
+                 {u"Delete", VK_DELETE},
+                 {u"Escape", VK_ESCAPE},
+                 {u"Space", VK_SPACE},
+                 {u"Add", VK_ADD},
+                 {u"Subtract", VK_SUBTRACT},
+                 {u"OemPlus", VK_OEM_PLUS},
+                 {u"OemMinus", VK_OEM_MINUS}};
     for (const auto& entry : named) {
         if (word == QStringView(entry.name)) {
             *key = entry.key;
@@ -112,6 +125,8 @@ bool ParseModifier(const QString& word, BYTE* flags) {
         *flags = FALT;
     } else if (word == u"Shift") {
         *flags = FSHIFT;
+    } else if (word == u"Ctrl+Shift") {
+        *flags = FCONTROL | FSHIFT;
     } else {
         return false;
     }

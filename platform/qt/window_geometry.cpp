@@ -99,7 +99,9 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
     }
     if (!IsTopLevel(window)) {
         *rect = ToRect(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
-    } else if (widget->windowState() & Qt::WindowMaximized) {
+    } else if (window->fullScreen && !window->maximizedBeforeFullScreen) {
+        *rect = ToRect(window->geometryBeforeFullScreen);
+    } else if ((widget->windowState() & Qt::WindowMaximized) || window->fullScreen) {
         *rect = ToRect(WorkArea(widget).adjusted(-FrameThickness, -FrameThickness, FrameThickness,
                                                  FrameThickness));
     } else {
@@ -124,7 +126,7 @@ BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
         return FALSE;
     }
     const Qt::WindowStates state = widget->windowState();
-    QRect normal = widget->normalGeometry();
+    QRect normal = window->fullScreen ? window->geometryBeforeFullScreen : widget->normalGeometry();
     if (!normal.isValid()) {
         normal = widget->geometry();
     }
@@ -133,7 +135,8 @@ BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
         (state & Qt::WindowMinimized) && (state & Qt::WindowMaximized) ? WPF_RESTORETOMAXIMIZED : 0;
     if (state & Qt::WindowMinimized) {
         placement->showCmd = SW_SHOWMINIMIZED;
-    } else if (state & Qt::WindowMaximized) {
+    } else if (window->fullScreen ? window->maximizedBeforeFullScreen
+                                  : (state & Qt::WindowMaximized) != 0) {
         placement->showCmd = SW_SHOWMAXIMIZED;
     } else {
         placement->showCmd = SW_SHOWNORMAL;
@@ -141,6 +144,34 @@ BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
     placement->ptMinPosition = POINT{-1, -1};
     placement->ptMaxPosition = POINT{-1, -1};
     placement->rcNormalPosition = ToRect(normal.translated(-origin));
+    return TRUE;
+}
+
+BOOL SetWindowFullScreen(HWND window, BOOL fullScreen) {
+    QWidget* widget = LocalWidget(window);
+    if (!widget || !IsTopLevel(window)) {
+        return FALSE;
+    }
+    if (fullScreen && !window->fullScreen) {
+        window->maximizedBeforeFullScreen = (widget->windowState() & Qt::WindowMaximized) != 0;
+        window->geometryBeforeFullScreen =
+            window->maximizedBeforeFullScreen ? widget->normalGeometry() : widget->geometry();
+        window->fullScreen = true;
+        widget->showFullScreen();
+        // Without a window manager nobody acts on the request; the place is the screen all the
+        // same.
+        if (QScreen* screen = widget->screen()) {
+            widget->setGeometry(screen->geometry());
+        }
+    } else if (!fullScreen && window->fullScreen) {
+        window->fullScreen = false;
+        if (window->maximizedBeforeFullScreen) {
+            widget->showMaximized();
+        } else {
+            widget->showNormal();
+            widget->setGeometry(window->geometryBeforeFullScreen);
+        }
+    }
     return TRUE;
 }
 

@@ -38,6 +38,9 @@ struct PlatformWindow {
     int lastClientWidth = -1;
     int lastClientHeight = -1;
     int wheelRemainder = 0;
+    bool fullScreen = false; // SetWindowFullScreen's, with the window it gives back
+    bool maximizedBeforeFullScreen = false;
+    QRect geometryBeforeFullScreen;
     DialogState* dialog = nullptr; // a dialog's own state, while it runs
     int controlId = 0;             // a dialog control's id
     // A window of the running instance in another process, found by FindWindowW.

@@ -34,7 +34,11 @@ WORD VirtualKeyFor(const QKeyEvent* event) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
         return static_cast<WORD>(VK_F1 + (key - Qt::Key_F1));
     }
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
     switch (key) {
+    case Qt::Key_Plus: return keypad ? VK_ADD : VK_OEM_PLUS;
+    case Qt::Key_Equal: return VK_OEM_PLUS; // plus is the shifted = on most keyboards
+    case Qt::Key_Minus: return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
     case Qt::Key_Backspace: return VK_BACK;
     case Qt::Key_Tab: return VK_TAB;
     case Qt::Key_Return:
@@ -78,6 +82,12 @@ void SendScrollRequest(HWND window, QScrollBar* bar, WORD request, int position)
         QSignalBlocker blocker(bar);
         bar->setSliderPosition(bar->value());
     }
+}
+
+// The MK_ flags of the keys held, as a mouse message's wParam carries them.
+int MouseKeyFlags(Qt::KeyboardModifiers modifiers) {
+    return static_cast<int>(((modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0) |
+                            ((modifiers & Qt::ControlModifier) ? MK_CONTROL : 0));
 }
 
 } // namespace
@@ -151,7 +161,8 @@ void ClientArea::wheelEvent(QWheelEvent* event) {
     }
     window_->wheelRemainder -= notches * WHEEL_DELTA;
     QPoint at = mapToGlobal(event->position().toPoint());
-    DeliverInput(window_, WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA),
+    DeliverInput(window_, WM_MOUSEWHEEL,
+                 MAKEWPARAM(MouseKeyFlags(event->modifiers()), notches * WHEEL_DELTA),
                  MAKELPARAM(at.x(), at.y()), event->modifiers());
 }
 

@@ -103,6 +103,27 @@ TEST_F(MessageLoop, AcceleratorsBecomeCommandsOtherKeysPassThrough) {
     EXPECT_EQ(got[5].wParam, WPARAM{'Q'});
 }
 
+// Plus is Shift and = on most keyboards, a key of its own on others, and on the keypad.
+TEST_F(MessageLoop, ZoomAndFullScreenKeysOnEveryKeyboard) {
+    RunLoop([this] {
+        QTest::keyClick(Client(), Qt::Key_Equal, Qt::ControlModifier);
+        QTest::keyClick(Client(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(Client(), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(Client(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::keyClick(Client(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(Client(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::keyClick(Client(), Qt::Key_0, Qt::ControlModifier);
+        QTest::keyClick(Client(), Qt::Key_F11);
+    });
+    const WORD expected[] = {40011, 40011, 40011, 40011, 40012, 40012, 40013, 40014};
+    std::vector<Received> got = Without(WM_PAINT);
+    ASSERT_EQ(got.size(), std::size(expected));
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].message, WM_COMMAND) << i;
+        EXPECT_EQ(got[i].wParam, MAKEWPARAM(expected[i], 1)) << i;
+    }
+}
+
 TEST_F(MessageLoop, F1AsksForHelp) {
     RunLoop([this] { QTest::keyClick(Client(), Qt::Key_F1); });
     std::vector<Received> got = Without(WM_PAINT);

@@ -33,7 +33,7 @@ void ExpectPopup(const MenuResourceItem& popup, const char16_t* label,
 TEST(UiResources, MainMenuHasEveryItem) {
     std::vector<MenuResourceItem> menu;
     ASSERT_TRUE(ParseMenuResource(ReadUiResource(QStringLiteral("menu_102.txt")), &menu));
-    ASSERT_EQ(menu.size(), 2u);
+    ASSERT_EQ(menu.size(), 3u);
     ExpectPopup(menu[0], u"&File",
                 {{40004, u"&About", u""},
                  {129, u"Check For &Updates", u""},
@@ -43,7 +43,15 @@ TEST(UiResources, MainMenuHasEveryItem) {
                  {40009, u"&Append to ClipBoard", u"Ctrl+E"},
                  {40008, u"&Print", u"Ctrl+P"},
                  {40005, u"E&xit", u"Ctrl+Q"}});
-    ExpectPopup(menu[1], u"&Go",
+    ExpectPopup(menu[1], u"&View",
+                {{40010, u"&Night Colors", u""},
+                 {0, nullptr, nullptr},
+                 {40011, u"&Larger Text", u"Ctrl++"},
+                 {40012, u"&Smaller Text", u"Ctrl+-"},
+                 {40013, u"&Default Size", u"Ctrl+0"},
+                 {0, nullptr, nullptr},
+                 {40014, u"F&ull Screen", u"F11"}});
+    ExpectPopup(menu[2], u"&Go",
                 {{108, u"&This Week", u"Ctrl+Home"},
                  {0, nullptr, nullptr},
                  {119, u"&Index", u"Ctrl+D"},
@@ -60,11 +68,26 @@ TEST(UiResources, AcceleratorTableInStoredOrder) {
     ASSERT_TRUE(
         ParseAcceleratorResource(ReadUiResource(QStringLiteral("accelerators_3.txt")), &table));
     const ACCEL expected[] = {
-        {FCONTROL, 'F', 40006}, {FALT, VK_F3, 116},     {0, VK_F3, 117},
-        {FCONTROL, 'P', 40008}, {FCONTROL, 'C', 40007}, {FCONTROL, 'E', 40009},
-        {FCONTROL, 'D', 107},   {FCONTROL, 'Q', 40005}, {FCONTROL, VK_HOME, 108},
-        {FCONTROL, 'T', 108},   {FCONTROL, 'N', 109},   {FCONTROL, 'W', 116},
+        {FCONTROL, 'F', 40006},
+        {FALT, VK_F3, 116},
+        {0, VK_F3, 117},
+        {FCONTROL, 'P', 40008},
+        {FCONTROL, 'C', 40007},
+        {FCONTROL, 'E', 40009},
+        {FCONTROL, 'D', 107},
+        {FCONTROL, 'Q', 40005},
+        {FCONTROL, VK_HOME, 108},
+        {FCONTROL, 'T', 108},
+        {FCONTROL, 'N', 109},
+        {FCONTROL, 'W', 116},
         {FCONTROL, 'A', 117},
+        {FCONTROL, VK_OEM_PLUS, 40011},
+        {FCONTROL | FSHIFT, VK_OEM_PLUS, 40011},
+        {FCONTROL, VK_ADD, 40011},
+        {FCONTROL, VK_OEM_MINUS, 40012},
+        {FCONTROL, VK_SUBTRACT, 40012},
+        {FCONTROL, '0', 40013},
+        {0, VK_F11, 40014},
     };
     ASSERT_EQ(table.size(), std::size(expected));
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -82,7 +105,8 @@ TEST(UiResources, RefusesTextItDoesNotUnderstand) {
         EXPECT_FALSE(ParseMenuResource(QString::fromLatin1(text), &menu)) << text;
     }
     std::vector<ACCEL> table;
-    for (const char* text : {"F Ctrl", "F Hyper 1", "F25 - 1", "f Ctrl 1", "Q Ctrl 0"}) {
+    for (const char* text :
+         {"F Ctrl", "F Hyper 1", "F25 - 1", "f Ctrl 1", "Q Ctrl 0", "Q Shift+Ctrl 1"}) {
         EXPECT_FALSE(ParseAcceleratorResource(QString::fromLatin1(text), &table)) << text;
     }
 }

@@ -220,7 +220,7 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     ASSERT_NE(menu, nullptr);
     QMenuBar* bar = WidgetForWindow(window)->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->actions().size(), 2);
+    ASSERT_EQ(bar->actions().size(), 3);
     EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("&File"));
     QList<QAction*> file = bar->actions()[0]->menu()->actions();
     ASSERT_EQ(file.size(), 8);
@@ -233,7 +233,7 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     item.fState = MFS_CHECKED;
     ASSERT_TRUE(SetMenuItemInfoW(menu, 123, FALSE, &item));
     EXPECT_EQ(GetMenuState(menu, 123, 0), MFS_CHECKED);
-    QAction* bookmark = bar->actions()[1]->menu()->actions()[3];
+    QAction* bookmark = bar->actions()[2]->menu()->actions()[3];
     EXPECT_TRUE(bookmark->isChecked());
     item.fState = MFS_UNCHECKED;
     SetMenuItemInfoW(menu, 123, FALSE, &item);

@@ -83,7 +83,7 @@ TEST_F(MainView, KeysOutsideTheMapAreNotTheView) {
     OpenMainWindow();
     ShowRegularArticle(60);
     View().ScrollPos = 5;
-    for (WPARAM key : {WPARAM{VK_F1 + 4}, WPARAM{'A'}, WPARAM{VK_SPACE}, WPARAM{VK_ESCAPE}}) {
+    for (WPARAM key : {WPARAM{VK_F1 + 4}, WPARAM{'A'}, WPARAM{VK_TAB}, WPARAM{VK_DELETE}}) {
         EXPECT_EQ(Send(WM_KEYDOWN, key), 1) << key;
     }
     EXPECT_EQ(View().ScrollPos, 5);
