@@ -49,16 +49,29 @@ bool MenuLine(const ResourceWords& words, bool* inPopup, std::string* body, Sour
     return Fail(0, "not a menu statement here: " + keyword, error);
 }
 
-// --- accelerators: key, modifier (Ctrl, Alt, Shift or -), command
+// --- accelerators: key, modifier (Ctrl, Alt, Shift, Ctrl+Shift or -), command
 
 bool ParseKey(const std::string& word, WORD* key) {
     static const struct {
         const char* name;
         WORD key;
-    } named[] = {{"Home", VK_HOME},     {"End", VK_END},      {"PageUp", VK_PRIOR},
-                 {"PageDown", VK_NEXT}, {"Left", VK_LEFT},    {"Right", VK_RIGHT},
-                 {"Up", VK_UP},         {"Down", VK_DOWN},    {"Enter", VK_RETURN},
-                 {"Insert", VK_INSERT}, {"Delete", VK_DELETE}};
+    } named[] = {{"Home", VK_HOME},
+                 {"End", VK_END},
+                 {"PageUp", VK_PRIOR},
+                 {"PageDown", VK_NEXT},
+                 {"Left", VK_LEFT},
+                 {"Right", VK_RIGHT},
+                 {"Up", VK_UP},
+                 {"Down", VK_DOWN},
+                 {"Enter", VK_RETURN},
+                 {"Insert", VK_INSERT},
+                 {"Delete", VK_DELETE},
+                 {"Escape", VK_ESCAPE},
+                 {"Space", VK_SPACE},
+                 {"Add", VK_ADD},
+                 {"Subtract", VK_SUBTRACT},
+                 {"OemPlus", VK_OEM_PLUS},
+                 {"OemMinus", VK_OEM_MINUS}};
     for (const auto& entry : named) {
         if (word == entry.name) {
             *key = entry.key;
@@ -82,7 +95,11 @@ bool ParseModifier(const std::string& word, std::string* flags) {
     static const struct {
         const char* name;
         const char* flags;
-    } named[] = {{"-", ""}, {"Ctrl", ", CONTROL"}, {"Alt", ", ALT"}, {"Shift", ", SHIFT"}};
+    } named[] = {{"-", ""},
+                 {"Ctrl", ", CONTROL"},
+                 {"Alt", ", ALT"},
+                 {"Shift", ", SHIFT"},
+                 {"Ctrl+Shift", ", CONTROL, SHIFT"}};
     for (const auto& entry : named) {
         if (word == entry.name) {
             *flags = entry.flags;
