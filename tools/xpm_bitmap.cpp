@@ -85,7 +85,9 @@ std::vector<BYTE> BmpFile(const Picture& picture) {
     AppendLittleEndian(&out, imageBytes, 4);
     AppendLittleEndian(&out, 2835, 4); // 72 dots an inch
     AppendLittleEndian(&out, 2835, 4);
-    AppendLittleEndian(&out, static_cast<DWORD>(picture.palette.size()), 4);
+    // The whole palette is written, and said to be: a bitmap resource has no file header, so
+    // Windows finds the pixels after as many colours as this count gives.
+    AppendLittleEndian(&out, DWORD{1} << bits, 4);
     AppendLittleEndian(&out, 0, 4);
     for (std::size_t i = 0; i < (std::size_t{1} << bits); ++i) {
         AppendLittleEndian(&out, i < picture.palette.size() ? picture.palette[i] : 0, 4); // B G R 0

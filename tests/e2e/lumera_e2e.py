@@ -28,6 +28,7 @@ import tempfile
 import time
 
 PROGRAM = sys.argv[1] if len(sys.argv) > 1 else "lumera"
+WINE = PROGRAM.lower().endswith(".exe")  # the Windows program, run under Wine
 KEY = "HKEY_CURRENT_USER\\Software\\Brannick\\Lumera"
 SETTLE = 0.3  # seconds for the reader to handle what it was sent
 ARROW_GREEN = (0x00, 0x80, 0x00)  # the arrows of the toolbar's first and third buttons
@@ -49,7 +50,7 @@ class Settings:
     of its own instead (WineSettings)."""
 
     def __new__(cls):
-        if cls is Settings and PROGRAM.lower().endswith(".exe"):
+        if cls is Settings and WINE:
             return super().__new__(WineSettings)
         return super().__new__(cls)
 
@@ -127,7 +128,8 @@ class WineSettings(Settings):
                     WINEDLLOVERRIDES="mscoree,mshtml=")
 
     def command(self, program=None):
-        return ["wine", program or PROGRAM]
+        program = program or PROGRAM
+        return ["wine", program] if program.lower().endswith(".exe") else [program]
 
     def wine(self, *arguments, wait=False, timeout=120):
         """Runs a command in the prefix; with `wait`, until every program it started has ended too

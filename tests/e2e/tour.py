@@ -2,7 +2,7 @@
 
   first start on this week's article; next and previous; a bookmark, and the index dialog that
   goes back to it; a search that moves to another article; a larger font; copy and append;
-  printing to a PDF file; the about box; quit. A second start reopens where the reader left off,
+  printing to a PDF file (not under Wine, which has no printer here); the about box; quit. A second start reopens where the reader left off,
   in the same font, and a second instance hands over to the running one, which turns to this
   week's article.
 
@@ -15,7 +15,7 @@ import sys
 import time
 
 from lumera_e2e import (
-    PROGRAM,
+    WINE,
     Settings,
     client_origin,
     fail,
@@ -33,10 +33,14 @@ PINNED = 0x4
 # Words that each occur in one article only; the search takes one that is not this week's.
 RARE_WORDS = ["seedtime", "lifeblood", "confounds", "surprisingly", "peopled", "replaced"]
 LARGER_SIZE = 16  # one of the font dialog's sizes, chosen by typing it in the list
+STANDARD_SIZES = [10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 52, 72]  # the list's order
 
 
 def cli(*arguments):
-    return subprocess.run([CLI, *arguments], capture_output=True, check=True).stdout
+    """lumera-cli's output, run like the reader (under Wine, in the scenario's prefix, for the
+    Windows build)."""
+    return subprocess.run(settings.command(CLI) + list(arguments), env=settings.environment(),
+                          capture_output=True, check=True).stdout
 
 
 def this_weeks_article():
@@ -70,9 +74,11 @@ def article_picture(reader):
 
 
 def clipboard():
-    return subprocess.run(
+    """The clipboard's text; Wine hands it to X with plain line feeds for the program's CR LF."""
+    text = subprocess.run(
         ["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=10
     ).stdout
+    return text.replace(b"\n", b"\r\n") if WINE else text
 
 
 def printed_file(settings):
@@ -151,7 +157,11 @@ with Settings() as settings:
     wait_for(lambda: window_named("Choose Font"), "Ctrl+F opened no Choose Font dialog")
     time.sleep(0.3)
     xdotool("key", "Tab")  # from the faces to the sizes
-    xdotool("type", "--delay", "50", str(LARGER_SIZE))
+    if WINE:
+        # A Windows list box finds an entry by its first character only: step down to the size.
+        xdotool("key", "Home", *["Down"] * STANDARD_SIZES.index(LARGER_SIZE))
+    else:
+        xdotool("type", "--delay", "50", str(LARGER_SIZE))
     step("08-font-dialog")
     xdotool("key", "Return")
     wait_for(lambda: not window_named("Choose Font"), "Enter left the Choose Font dialog open")
@@ -171,19 +181,20 @@ with Settings() as settings:
     step("10-copied-and-appended")
 
     # Print into a PDF file: the page setup offers one, Enter accepts it.
-    reader.keys("ctrl+p")
-    wait_for(lambda: window_named("Page Setup"), "Ctrl+P opened no Page Setup dialog")
-    time.sleep(0.5)
-    step("11-page-setup")
-    xdotool("key", "--clearmodifiers", "Return")
-    wait_for(lambda: not window_named("Page Setup"), "Enter left the Page Setup open")
-    wait_for(lambda: printed_file(settings), "no PDF file was printed")
-    pdf = printed_file(settings)
-    printed = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout
-    first_line = text.decode("utf-8").split("\r\n")[0]
-    if first_line.encode() not in printed:
-        fail("the PDF does not carry the article's first line %r" % first_line)
-    step("12-printed")
+    if not WINE:
+        reader.keys("ctrl+p")
+        wait_for(lambda: window_named("Page Setup"), "Ctrl+P opened no Page Setup dialog")
+        time.sleep(0.5)
+        step("11-page-setup")
+        xdotool("key", "--clearmodifiers", "Return")
+        wait_for(lambda: not window_named("Page Setup"), "Enter left the Page Setup open")
+        wait_for(lambda: printed_file(settings), "no PDF file was printed")
+        pdf = printed_file(settings)
+        printed = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout
+        first_line = text.decode("utf-8").split("\r\n")[0]
+        if first_line.encode() not in printed:
+            fail("the PDF does not carry the article's first line %r" % first_line)
+        step("12-printed")
 
     # The about box, from F1; Escape closes it.
     reader.keys("F1")
@@ -217,7 +228,7 @@ with Settings() as settings:
     # (in the reader's larger font now), which it stores unpinned.
     reader.keys("ctrl+n")
     elsewhere = article_picture(reader)
-    second = subprocess.run([PROGRAM], env=settings.environment(), timeout=20)
+    second = subprocess.run(settings.command(), env=settings.environment(), timeout=60)
     if second.returncode != 0:
         fail("the second instance ended with %d" % second.returncode)
     time.sleep(0.5)

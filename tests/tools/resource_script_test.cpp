@@ -83,7 +83,7 @@ TEST(ResourceScript, BitmapsAreBottomUpWithTheXpmColoursAndNoneAsTheButtonFace) 
     EXPECT_EQ(Little(bmp, 18, 4), 2u);        // width
     EXPECT_EQ(Little(bmp, 22, 4), 2u);        // height, positive: bottom row first
     EXPECT_EQ(Little(bmp, 28, 2), 4u);        // bits a pixel
-    EXPECT_EQ(Little(bmp, 46, 4), 2u);        // colours used
+    EXPECT_EQ(Little(bmp, 46, 4), 16u);       // colours in the palette: all of them
     EXPECT_EQ(Little(bmp, 54, 4), 0x000000u); // '#'
     EXPECT_EQ(Little(bmp, 58, 4), 0xC0C0C0u); // None
     EXPECT_EQ(bmp[118], 0x10) << "bottom row \".#\"";
