@@ -67,5 +67,13 @@ int main(int argc, char** argv) {
         return PrintUsage(stderr);
     }
     std::unique_ptr<QCoreApplication> application = MakeApplication(command, argc, argv);
-    return command->run(argc - 1, argv + 1);
+    const int status = command->run(argc - 1, argv + 1);
+    // What a command printed is only out once the stream is flushed and closed without an error
+    // (a full disk, a closed pipe).
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (std::fclose(stdout) != 0 || !written) {
+        std::fprintf(stderr, "lumera-cli %s: cannot write the output\n", command->name);
+        return 1;
+    }
+    return status;
 }

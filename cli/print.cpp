@@ -83,11 +83,19 @@ int RunPrint(int argc, char** argv) {
     DEVMODEW settings =
         MakePrinterSettings(PdfPrinterName, reinterpret_cast<const WCHAR*>(request.output.utf16()));
     HDC printer = CreateDCW(nullptr, settings.dmDeviceName, nullptr, &settings);
+    if (printer && !MarginsLeaveRoom(printer, request.margins)) {
+        DeleteDC(printer);
+        FreeMemory(text);
+        std::fprintf(stderr, "lumera-cli: the margins leave less than an inch of the paper's "
+                             "printable area for the text\n");
+        return 1;
+    }
     printer = printer ? StartPrintDocument(printer, PrintDocumentName) : nullptr;
     int pages = printer ? PrintArticlePages(request.view, text, printer, request.margins) : 0;
     FreeMemory(text);
-    if (pages == 0) {
-        std::fprintf(stderr, "lumera-cli: cannot print article %d to %s\n", request.article,
+    if (pages <= 0) {
+        std::fprintf(stderr, "lumera-cli: cannot %s article %d to %s\n",
+                     pages < 0 ? "write" : "print", request.article,
                      request.output.toLocal8Bit().constData());
         return 1;
     }

@@ -40,10 +40,14 @@ int RunRecords(int argc, char** argv) {
         std::fprintf(stderr, "usage: lumera-cli records N   (1 to 60, or 31767 for the index)\n");
         return 1;
     }
+    if (!IsResourceNumber(number)) {
+        ReportLoadFailure(number, nullptr);
+        return 1;
+    }
     ArchiveError error{};
     BYTE* text = LoadArticle(number, &error);
     if (!text) {
-        ReportLoadFailure(number, number > 0 ? &error : nullptr);
+        ReportLoadFailure(number, &error);
         return 1;
     }
     if (number == IndexArticleNumber) {

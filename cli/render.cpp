@@ -6,9 +6,11 @@
 #include "platform/allocation.h"
 #include "platform/surface.h"
 #include "platform/surface_backend.h"
+#include "platform/whole_file.h"
 #include "view/paint.h"
 #include "view/reader_view.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QString>
 
@@ -94,7 +96,13 @@ int RunRender(int argc, char** argv) {
         std::fprintf(stderr, "lumera-cli: article %d could not be laid out\n", request.article);
         return 1;
     }
-    if (!image.save(QString::fromLocal8Bit(request.output), "PNG")) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG") ||
+        !WriteWholeFile(
+            reinterpret_cast<const WCHAR*>(QString::fromLocal8Bit(request.output).utf16()),
+            reinterpret_cast<const BYTE*>(png.constData()), static_cast<std::size_t>(png.size()))) {
         std::fprintf(stderr, "lumera-cli: cannot write %s\n", request.output);
         return 1;
     }

@@ -14,20 +14,21 @@ int RunResource(int argc, char** argv) {
         std::fprintf(stderr, "usage: lumera-cli resource N   (1 to 60, or 31767 for the index)\n");
         return 1;
     }
+    if (!IsResourceNumber(number)) {
+        ReportLoadFailure(number, nullptr);
+        return 1;
+    }
     const WORD id = ArticleResourceId(number);
-    HRSRC resource = number > 0 ? FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA) : nullptr;
+    HRSRC resource = FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);
     const BYTE* data = resource ? LoadResource(nullptr, resource) : nullptr;
     if (!data) {
         const ArchiveError notFound = ArchiveNotFound;
-        ReportLoadFailure(number, number > 0 ? &notFound : nullptr);
+        ReportLoadFailure(number, &notFound);
         return 1;
     }
     const DWORD size = SizeofResource(nullptr, resource);
-    if (std::fwrite(data, 1, size, stdout) != size || std::fflush(stdout) != 0) {
-        std::perror("lumera-cli resource");
-        return 1;
-    }
-    return 0;
+    std::fwrite(data, 1, size, stdout);
+    return 0; // the output is checked once the command is done
 }
 
 const CliCommandRegistration registration({"resource", "N", RunResource});

@@ -16,6 +16,10 @@ bool ParseResourceNumber(const char* text, int* number) {
     return true;
 }
 
+bool IsResourceNumber(int number) {
+    return (number >= 1 && number <= 60) || number == IndexArticleNumber;
+}
+
 namespace {
 
 const char* Reason(ArchiveError error) {

@@ -8,7 +8,7 @@
 struct ReaderView;
 
 // Prints the view's article after the page-setup dialog. Does nothing without a view; failures
-// are shown to the reader.
+// are shown to the reader, a document that could not be written among them.
 void PrintArticle(ReaderView* view);
 
 // Shows the page setup with the stored margins and printer settings, stores the choice and gives
@@ -22,9 +22,14 @@ HDC StartPrintDocument(HDC printer, const WCHAR* documentName);
 
 // Lays the article out on the printer inside the margins (thousandths of an inch, from the
 // printable area's edges) in the main view's font, and prints its pages, the first of which has
-// been started. Ends the document and deletes the printer. Gives the pages printed.
+// been started. Ends the document and deletes the printer. Gives the pages printed, or -1 when the
+// document could not be finished (a PDF file that could not be written).
 int PrintArticlePages(const ReaderView& mainView, const ArticleText* text, HDC printer,
                       const RECT& margins);
+
+// Whether the margins leave at least an inch of the printable area each way, as the page setup
+// allows.
+bool MarginsLeaveRoom(HDC printer, const RECT& margins);
 
 // The text for the page-setup dialog's last error, or none for a code without one.
 const WCHAR* PageSetupErrorText();

@@ -1,12 +1,15 @@
 // Printing the pages: the article laid out for the printer in a view of its own, painted page by
 // page from where the last page stopped, each page with its header and footer.
 #include "output/print_article.h"
+#include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/surface.h"
 #include "product/product_info.h"
+#include "state/app_settings.h"
 #include "view/paint.h"
 #include "view/reader_view.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -85,6 +88,17 @@ int PrintPages(ReaderView* view, int bandHeight) {
 
 } // namespace
 
+bool MarginsLeaveRoom(HDC printer, const RECT& margins) {
+    constexpr LONG SmallestBody = 1000; // an inch
+    const long long across =
+        1000LL * GetDeviceCaps(printer, HORZRES) / std::max(1, GetDeviceCaps(printer, LOGPIXELSX));
+    const long long down =
+        1000LL * GetDeviceCaps(printer, VERTRES) / std::max(1, GetDeviceCaps(printer, LOGPIXELSY));
+    return margins.left >= 0 && margins.top >= 0 && margins.right >= 0 && margins.bottom >= 0 &&
+           across - margins.left - margins.right >= SmallestBody &&
+           down - margins.top - margins.bottom >= SmallestBody;
+}
+
 int PrintArticlePages(const ReaderView& mainView, const ArticleText* text, HDC printer,
                       const RECT& margins) {
     ReaderView view{};
@@ -97,7 +111,10 @@ int PrintArticlePages(const ReaderView& mainView, const ArticleText* text, HDC p
     view.Top += bandHeight + BandGap;
     view.Height -= 2 * bandHeight + 2 * BandGap;
     int pages = PrintPages(&view, bandHeight);
-    EndDoc(printer);
+    // A document that could not be finished (its file not written) printed nothing.
+    if (EndDoc(printer) <= 0) {
+        pages = -1;
+    }
     view.Text = nullptr;
     DestroyReaderView(&view, false);
     DeleteDC(printer);
@@ -110,7 +127,8 @@ void PrintArticle(ReaderView* view) {
     }
     RECT margins{};
     HDC printer = BeginPrintJob(PrintDocumentName, &margins);
-    if (printer) {
-        PrintArticlePages(*view, view->Text, printer, margins);
+    if (printer && PrintArticlePages(*view, view->Text, printer, margins) < 0) {
+        MessageBoxW(AppSettings.MainWindow, u"The document could not be written.",
+                    u"Error Printing", MB_OK);
     }
 }

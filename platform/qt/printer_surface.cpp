@@ -3,13 +3,17 @@
 #include "platform/printer.h"
 #include "platform/qt/surface_internal.h"
 #include "platform/surface_backend.h"
+#include "platform/whole_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <memory>
 
@@ -32,6 +36,10 @@ struct QtPrinterDocument : SurfaceDocument {
 
     int Start(const WCHAR* name) override {
         if (painter.isActive()) {
+            return 0;
+        }
+        // A PDF for a folder that is not there could never be put in its place.
+        if (!pdfFile.isEmpty() && !QFileInfo(pdfFile).absoluteDir().exists()) {
             return 0;
         }
         printer.setDocName(name ? TextOf(name) : QString());
@@ -65,31 +73,55 @@ struct QtPrinterDocument : SurfaceDocument {
         }
         inPage = false;
         if (pagesEnded > 0) {
-            return painter.end() ? 1 : 0;
+            return painter.end() && PlaceWrittenPdf() ? 1 : 0;
         }
         printer.abort();
         painter.end();
-        if (printer.outputFormat() == QPrinter::PdfFormat) {
-            QFile::remove(printer.outputFileName());
-        }
         return 1;
     }
 
+    // A PDF is written into a temporary file and put in its place only once it is whole, so that
+    // a failed write (a full disk) is seen and leaves no broken file.
+    bool WritePdfTo(const QString& file) {
+        if (!pdfDraft.open()) {
+            return false;
+        }
+        pdfFile = file;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfDraft.fileName());
+        return true;
+    }
+
+    bool PlaceWrittenPdf() {
+        if (pdfFile.isEmpty()) {
+            return true;
+        }
+        QFile written(pdfDraft.fileName());
+        const QByteArray bytes =
+            written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        // The PDF writer reports no failed write; a whole PDF ends with its end-of-file marker.
+        return bytes.trimmed().endsWith("%%EOF") &&
+               WriteWholeFile(reinterpret_cast<const WCHAR*>(pdfFile.utf16()),
+                              reinterpret_cast<const BYTE*>(bytes.constData()),
+                              static_cast<std::size_t>(bytes.size()));
+    }
+
+    QTemporaryFile pdfDraft;
+    QString pdfFile; // where the PDF goes, or empty for a printer
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
     bool inPage = false;
     int pagesEnded = 0;
 };
 
-bool ChooseTarget(const DEVMODEW& settings, QPrinter* printer) {
+bool ChooseTarget(const DEVMODEW& settings, QtPrinterDocument* document) {
+    QPrinter* printer = &document->printer;
     QString name = TextOf(settings.dmDeviceName);
     if (name == TextOf(PdfPrinterName)) {
         QString file = TextOf(settings.dmOutputFile);
-        if (file.isEmpty()) {
+        if (file.isEmpty() || !document->WritePdfTo(file)) {
             return false;
         }
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
         printer->setResolution(PdfResolution);
         return true;
     }
@@ -122,7 +154,7 @@ HDC CreateDCW(const WCHAR*, const WCHAR*, const WCHAR*, const DEVMODEW* settings
         return testMaker(&accepted);
     }
     auto document = std::make_unique<QtPrinterDocument>();
-    if (!ChooseTarget(accepted, &document->printer)) {
+    if (!ChooseTarget(accepted, document.get())) {
         return nullptr;
     }
     SetPage(accepted, &document->printer);

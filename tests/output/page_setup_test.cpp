@@ -112,6 +112,20 @@ TEST_F(PrintTest, PrinterThatCannotBeOpenedIsReportedAndItsSettingsKept) {
     EXPECT_EQ(ReadSettingNumber(u"PrintTop", -1), -1) << "margins only once the job starts";
 }
 
+// On the real PDF printer: a file that cannot be written is reported, not taken for printed.
+TEST_F(PrintTest, PdfThatCannotBeWrittenIsReported) {
+    SetPrinterTestHook(nullptr);
+    answer = [](DEVMODEW* settings, RECT*) {
+        const DEVMODEW full = MakePrinterSettings(PdfPrinterName, u"/dev/full");
+        *settings = full;
+        return TRUE;
+    };
+    Print({{0x81, 0, "Text"}});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(BoxText(boxes[0]), u"The document could not be written.");
+    EXPECT_EQ(BoxCaption(boxes[0]), u"Error Printing");
+}
+
 TEST(PageSetupErrors, FailedDialogIsNamedByItsCode) {
     PAGESETUPDLGW setup{};
     setup.lStructSize = 12;
