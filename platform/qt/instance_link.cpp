@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QThread>
 
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -41,12 +43,34 @@ QString SocketPath() {
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/lumera-instance");
 }
 
+// A folder that is this user's alone: a folder (not a link to one), theirs, and one in which no
+// one else can put a socket or a lock of their own.
 bool IsPrivateFolder(const QByteArray& path, bool allowOthersToRead) {
     struct stat info {};
     if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
         return false;
     }
-    return allowOthersToRead || (info.st_mode & 077) == 0;
+    return (info.st_mode & (allowOthersToRead ? 022 : 077)) == 0;
+}
+
+// A folder of the user's own at `path`, made when missing; a folder of theirs that others may
+// enter is closed to them first.
+bool MakePrivateFolder(const QByteArray& path) {
+    mkdir(path.constData(), 0700);
+    struct stat info {};
+    if (lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()) {
+        chmod(path.constData(), 0700);
+    }
+    return IsPrivateFolder(path, false);
+}
+
+QByteArray CacheFolder() {
+    QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    if (cache.startsWith('/')) {
+        return cache;
+    }
+    QByteArray home = qgetenv("HOME");
+    return home.startsWith('/') ? home + "/.cache" : QByteArray();
 }
 
 QString Hex(const QString& text) {
@@ -150,26 +174,34 @@ QByteArray AnswerLine(const QByteArray& request) {
     return Answer(line.split(u' ', Qt::SkipEmptyParts)).toLatin1();
 }
 
-bool BecomeRunningInstance() {
+enum class Claim { Taken, HeldByAnother, Impossible };
+
+// The lock is only kept by a process that can answer on the socket: one that holds it silently
+// would have every later start wait for it and then open a second window.
+Claim BecomeRunningInstance() {
     QString folder = InstanceRuntimeFolder();
     if (folder.isEmpty()) {
-        return false;
+        return Claim::Impossible;
     }
     QByteArray lockPath = QFile::encodeName(folder + QStringLiteral("/lumera-instance.lock"));
     int fd = open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
-        return false;
+        return Claim::Impossible;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
         close(fd);
-        return false;
+        return held ? Claim::HeldByAnother : Claim::Impossible;
     }
-    lockFile = fd; // held until the process ends
     // Whatever socket is left lies from an instance that ended without removing it.
     QByteArray socketPath = QFile::encodeName(SocketPath());
     unlink(socketPath.constData());
-    ServeLines(socketPath, AnswerLine);
-    return true;
+    if (!ServeLines(socketPath, AnswerLine)) {
+        close(fd);
+        return Claim::Impossible;
+    }
+    lockFile = fd; // held until the process ends
+    return Claim::Taken;
 }
 
 // ---- a later start's side
@@ -203,10 +235,30 @@ QString InstanceRuntimeFolder() {
     if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime, true)) {
         return QFile::decodeName(runtime);
     }
+    // Anyone can make a folder of this name in the temporary folder before the user does; one
+    // that is not theirs alone is passed over for one in their own cache folder.
     QByteArray own = QFile::encodeName(QDir::tempPath()) + "/lumera-" +
                      QByteArray::number(static_cast<qulonglong>(getuid()));
-    mkdir(own.constData(), 0700);
-    return IsPrivateFolder(own, false) ? QFile::decodeName(own) : QString();
+    if (MakePrivateFolder(own)) {
+        return QFile::decodeName(own);
+    }
+    QByteArray cache = CacheFolder();
+    if (!cache.isEmpty()) {
+        QDir().mkpath(QFile::decodeName(cache));
+        if (MakePrivateFolder(cache + "/lumera")) {
+            return QFile::decodeName(cache + "/lumera");
+        }
+    }
+    // Last, a folder no one can know the name of before it is made: this process then runs on
+    // its own, with no later start to find it.
+    static QByteArray unique;
+    if (unique.isEmpty()) {
+        QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/lumera-XXXXXX";
+        if (mkdtemp(pattern.data())) {
+            unique = pattern;
+        }
+    }
+    return QFile::decodeName(unique);
 }
 
 HWND FindWindowW(const WCHAR* className, const WCHAR* title) {
@@ -225,7 +277,7 @@ HWND FindWindowW(const WCHAR* className, const WCHAR* title) {
         if (HWND remote = AskRunningInstance(wantedClass, wantedTitle)) {
             return remote;
         }
-        if (BecomeRunningInstance() || deadline.hasExpired()) {
+        if (BecomeRunningInstance() != Claim::HeldByAnother || deadline.hasExpired()) {
             return nullptr;
         }
         QThread::msleep(RetryPauseMs);

@@ -11,6 +11,7 @@
 LRESULT SendRemoteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 HWND RemoteParent(HWND window);
 
-// The folder the socket and its lock live in: $XDG_RUNTIME_DIR, or a folder of our own in the
-// temporary folder that only this user can enter. Empty when neither can be had safely.
+// The folder the socket and its lock live in: $XDG_RUNTIME_DIR when no one else can write in it,
+// else a folder of this user's alone in the temporary folder, else one in their cache folder,
+// else a new one of a name no one knows. Empty when none can be had.
 QString InstanceRuntimeFolder();

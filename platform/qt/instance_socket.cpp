@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,16 +20,52 @@ namespace {
 
 constexpr qsizetype LongestLine = 4096; // no request or answer is that long
 constexpr int FullQueuePauseMs = 10;
+constexpr int RetryAcceptMs = 100;
 
-std::optional<sockaddr_un> AddressAt(const QByteArray& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {
-        return std::nullopt;
+// A socket's address. A path too long for one is reached through an open handle of its folder
+// instead (/proc/self/fd/N/name), which names the same socket file in a few bytes.
+class SocketAddress {
+  public:
+    explicit SocketAddress(const QByteArray& path) {
+        address_.sun_family = AF_UNIX;
+        QByteArray reachable = path;
+        if (static_cast<std::size_t>(path.size()) >= sizeof address_.sun_path) {
+            const qsizetype slash = path.lastIndexOf('/');
+            if (slash < 0) {
+                return;
+            }
+            folder_ = open(slash == 0 ? "/" : path.left(slash).constData(),
+                           O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (folder_ < 0) {
+                return;
+            }
+            reachable = "/proc/self/fd/" + QByteArray::number(folder_) + path.mid(slash);
+        }
+        if (path.isEmpty() ||
+            static_cast<std::size_t>(reachable.size()) >= sizeof address_.sun_path) {
+            return;
+        }
+        std::memcpy(address_.sun_path, reachable.constData(),
+                    static_cast<std::size_t>(reachable.size()));
+        valid_ = true;
     }
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    return address;
-}
+    ~SocketAddress() {
+        if (folder_ >= 0) {
+            close(folder_);
+        }
+    }
+    SocketAddress(const SocketAddress&) = delete;
+    SocketAddress& operator=(const SocketAddress&) = delete;
+
+    bool valid() const { return valid_; }
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address_); }
+    socklen_t size() const { return sizeof address_; }
+
+  private:
+    sockaddr_un address_{};
+    int folder_ = -1;
+    bool valid_ = false;
+};
 
 bool PeerIsThisUser(int fd) {
     ucred peer{};
@@ -118,14 +156,44 @@ class ServedConnection : public QObject {
     QByteArray received;
 };
 
-void AcceptWaiting(int listening, LineAnswer answer) {
+// A descriptor kept in reserve for the moment the process has no other: see AcceptWaiting.
+int spareDescriptor = -1;
+
+void KeepSpareDescriptor() {
+    if (spareDescriptor < 0) {
+        spareDescriptor = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+}
+
+// At the descriptor limit a waiting connection cannot be taken, and left in the queue it would
+// wake the event loop again at once, for ever. The spare descriptor is given up to take the
+// connection and close it, so that the other side hears at once that no answer comes.
+bool TurnAwayOne(int listening) {
+    if (spareDescriptor < 0) {
+        return false;
+    }
+    close(spareDescriptor);
+    spareDescriptor = -1;
+    int fd = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd >= 0) {
+        close(fd);
+    }
+    KeepSpareDescriptor();
+    return fd >= 0;
+}
+
+// False when waiting connections are left that cannot be taken now.
+bool AcceptWaiting(int listening, LineAnswer answer) {
     for (;;) {
         int fd = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
                 continue;
             }
-            return; // nobody else waiting
+            if ((errno == EMFILE || errno == ENFILE) && TurnAwayOne(listening)) {
+                continue;
+            }
+            return errno == EAGAIN || errno == EWOULDBLOCK; // else: nobody else waiting
         }
         if (PeerIsThisUser(fd)) {
             new ServedConnection(fd, answer); // deletes itself when the connection ends
@@ -138,8 +206,8 @@ void AcceptWaiting(int listening, LineAnswer answer) {
 } // namespace
 
 bool ServeLines(const QByteArray& path, LineAnswer answer) {
-    std::optional<sockaddr_un> address = AddressAt(path);
-    if (!address) {
+    const SocketAddress address(path);
+    if (!address.valid()) {
         return false;
     }
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -148,15 +216,21 @@ bool ServeLines(const QByteArray& path, LineAnswer answer) {
     }
     // The socket's own mode is what bind gives the file it makes, so no other user can connect
     // even for a moment; the mode is set again afterwards in case the umask took bits from it.
-    if (fchmod(fd, 0600) != 0 ||
-        bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+    if (fchmod(fd, 0600) != 0 || bind(fd, address.get(), address.size()) != 0 ||
         chmod(path.constData(), 0600) != 0 || listen(fd, SOMAXCONN) != 0) {
         close(fd);
         return false;
     }
+    KeepSpareDescriptor();
     auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
-                     [fd, answer] { AcceptWaiting(fd, answer); });
+    // Connections that cannot even be turned away wait a moment instead of waking the loop again
+    // at once.
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, fd, answer] {
+        if (!AcceptWaiting(fd, answer)) {
+            notifier->setEnabled(false);
+            QTimer::singleShot(RetryAcceptMs, notifier, [notifier] { notifier->setEnabled(true); });
+        }
+    });
     return true; // listening until the process ends
 }
 
@@ -164,8 +238,8 @@ bool LineClient::Connect(const QByteArray& path, int timeoutMs) {
     if (fd >= 0) {
         return true;
     }
-    std::optional<sockaddr_un> address = AddressAt(path);
-    if (!address) {
+    const SocketAddress address(path);
+    if (!address.valid()) {
         return false;
     }
     fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -175,7 +249,7 @@ bool LineClient::Connect(const QByteArray& path, int timeoutMs) {
     // A running instance busy with other starts has a full queue of them: worth waiting for.
     // Anything else (nobody listening, no socket at all) is final.
     QDeadlineTimer deadline(timeoutMs);
-    while (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+    while (::connect(fd, address.get(), address.size()) != 0) {
         if ((errno != EAGAIN && errno != EINTR) || deadline.hasExpired()) {
             Close();
             return false;
