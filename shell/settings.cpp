@@ -76,6 +76,11 @@ void LoadSettings() {
     AppSettings.Flags =
         static_cast<DWORD>(ReadSettingNumber(u"Flags", static_cast<LONG>(DefaultSettingsFlags)));
     AppSettings.Lesson = static_cast<WORD>(ReadSettingNumber(u"Lesson", 0));
+    // A pinned article that is not there would open on an empty view with a warning; it counts
+    // as not pinned, so that this week's article opens instead.
+    if (AppSettings.Lesson < 1 || AppSettings.Lesson > 60) {
+        AppSettings.Flags &= ~static_cast<DWORD>(PinnedArticle);
+    }
     LoadNightColors();
     LoadIndexBitmaps();
     LoadBookmarks();

@@ -118,6 +118,23 @@ TEST_F(Settings, StoredValuesAreCutToTheirFields) {
     EXPECT_TRUE(ReadSettingsFile().contains("\"Flags\"=dword:00000040"));
 }
 
+TEST_F(Settings, APinnedArticleThatIsNotThereIsNotPinned) {
+    const struct {
+        const char* stored;
+        bool pinned;
+    } cases[] = {
+        {"\"Lesson\"=dword:0000000c\n\"Flags\"=dword:d1140044\n", true},
+        {"\"Lesson\"=dword:0000003d\n\"Flags\"=dword:d1140044\n", false},
+        {"\"Flags\"=dword:ffffffff\n", false},
+        {"\"Lesson\"=dword:00010001\n\"Flags\"=dword:d1140044\n", true}, // its low 16 bits: 1
+    };
+    for (const auto& c : cases) {
+        StoreSettingValues(c.stored);
+        LoadSettings();
+        EXPECT_EQ((AppSettings.Flags & PinnedArticle) != 0, c.pinned) << c.stored;
+    }
+}
+
 TEST_F(Settings, AFontSizeNoDialogOffersIsNotChosenAndStaysStored) {
     for (const char* stored : {"dword:000f4240", "dword:ffffffff", "\"2147483647\""}) {
         SCOPED_TRACE(stored);
