@@ -211,9 +211,12 @@ class Reader:
     def click_toolbar(self, position):
         self.click(*self.toolbar_button(position))
 
-    def quit(self):
-        """Ctrl+Q, then waits for the program to end; fails unless it ends with 0."""
+    def quit(self, on_the_way_out=None):
+        """Ctrl+Q, then waits for the program to end; fails unless it ends with 0. A box the
+        reader shows as it ends is answered by on_the_way_out()."""
         self.keys("ctrl+q")
+        if on_the_way_out:
+            on_the_way_out()
         try:
             status = self.process.wait(timeout=15)
         except subprocess.TimeoutExpired:

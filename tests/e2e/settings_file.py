@@ -40,17 +40,7 @@ def start(settings, box_first):
 
 
 def finish(reader, box_at_exit):
-    reader.focus()
-    xdotool("key", "--clearmodifiers", "ctrl+q")
-    if box_at_exit:
-        answer_box()
-    try:
-        status = reader.process.wait(timeout=15)
-    except subprocess.TimeoutExpired:
-        reader.process.kill()
-        fail("the reader did not end")
-    if status != 0:
-        fail("the reader ended with status %d" % status)
+    reader.quit(answer_box if box_at_exit else None)
     if not box_at_exit and window_named(BOX):
         fail("a settings box at exit")
 
