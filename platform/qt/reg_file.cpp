@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
+
 namespace {
 
 constexpr DWORD RegSz = 1;
@@ -66,7 +68,7 @@ bool ReadHexNumber(QStringView text, int most, uint* value) {
 // Reads a quoted text starting at `at` (on the opening quote); leaves `at` after the closing one.
 bool ReadQuoted(QStringView line, qsizetype* at, QString* text) {
     qsizetype i = *at + 1;
-    text->clear();
+    text->truncate(0); // keeps its room, for the next line
     while (i < line.size()) {
         QChar c = line[i];
         if (c == u'"') {
@@ -87,11 +89,9 @@ bool ReadQuoted(QStringView line, qsizetype* at, QString* text) {
 }
 
 bool ReadHexBytes(QStringView text, QByteArray* bytes) {
-    bytes->clear();
     if (text.trimmed().isEmpty()) {
         return true;
     }
-    bytes->reserve(text.size() / 3 + 1);
     qsizetype start = 0;
     for (;;) {
         const qsizetype comma = text.indexOf(u',', start);
@@ -108,85 +108,78 @@ bool ReadHexBytes(QStringView text, QByteArray* bytes) {
     }
 }
 
-QByteArray Utf16Bytes(const QString& text) {
-    QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    bytes.append(2, '\0');
-    return bytes;
-}
+// One value line read: its name, type and bytes. Kept from line to line, so that checking the
+// lines of a key that is never looked at allocates nothing.
+struct ValueLine {
+    QString name;
+    DWORD type = 0;
+    QByteArray bytes;
+    QString text; // a quoted text before it becomes bytes
+};
 
-bool ReadData(QStringView data, DWORD* type, QByteArray* bytes) {
+bool ReadData(QStringView data, ValueLine* value) {
+    QByteArray* bytes = &value->bytes;
+    bytes->truncate(0);
     if (data.startsWith(u'"')) {
         qsizetype at = 0;
-        QString text;
-        if (!ReadQuoted(data, &at, &text) || !data.sliced(at).trimmed().isEmpty()) {
+        if (!ReadQuoted(data, &at, &value->text) || !data.sliced(at).trimmed().isEmpty()) {
             return false;
         }
-        *type = RegSz;
-        *bytes = Utf16Bytes(text);
+        value->type = RegSz;
+        bytes->append(reinterpret_cast<const char*>(value->text.utf16()), value->text.size() * 2);
+        bytes->append(2, '\0');
         return true;
     }
     if (data.startsWith(u"dword:", Qt::CaseInsensitive)) {
-        uint value = 0;
-        if (!ReadHexNumber(data.sliced(6), 8, &value)) {
+        uint number = 0;
+        if (!ReadHexNumber(data.sliced(6), 8, &number)) {
             return false;
         }
-        *type = RegDword;
-        bytes->resize(4);
+        value->type = RegDword;
         for (int i = 0; i < 4; ++i) {
-            (*bytes)[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+            bytes->append(static_cast<char>((number >> (8 * i)) & 0xFF));
         }
         return true;
     }
     if (data.startsWith(u"hex:", Qt::CaseInsensitive)) {
-        *type = RegBinary;
+        value->type = RegBinary;
         return ReadHexBytes(data.sliced(4), bytes);
     }
     if (data.startsWith(u"hex(", Qt::CaseInsensitive)) {
         const qsizetype close = data.indexOf(u"):");
-        uint value = 0;
-        if (close <= 4 || !ReadHexNumber(data.sliced(4, close - 4), 8, &value)) {
+        uint type = 0;
+        if (close <= 4 || !ReadHexNumber(data.sliced(4, close - 4), 8, &type)) {
             return false;
         }
-        *type = value;
+        value->type = type;
         return ReadHexBytes(data.sliced(close + 2), bytes);
     }
     return false;
 }
 
-bool ReadValueLine(QStringView line, RegKey* key) {
-    QString name;
+bool ReadValueLine(QStringView line, ValueLine* value) {
     qsizetype at = 0;
     if (line.startsWith(u'@')) {
+        value->name.truncate(0);
         at = 1;
-    } else if (!ReadQuoted(line, &at, &name)) {
+    } else if (!ReadQuoted(line, &at, &value->name)) {
         return false;
     }
     while (at < line.size() && line[at].isSpace()) {
         ++at;
     }
-    if (at >= line.size() || line[at] != u'=') {
-        return false;
-    }
-    DWORD type = 0;
-    QByteArray bytes;
-    if (!ReadData(line.sliced(at + 1).trimmed(), &type, &bytes)) {
-        return false;
-    }
-    SetRegValue(*key, name, type, bytes);
-    return true;
+    return at < line.size() && line[at] == u'=' && ReadData(line.sliced(at + 1).trimmed(), value);
 }
 
 // Whether the path is written as NormalisedPath would write it: parts neither empty nor with
 // spaces around them.
 bool IsNormalised(QStringView path) {
-    if (path.isEmpty()) {
+    if (path.isEmpty() || path.front() == u'\\' || path.back() == u'\\' ||
+        path.front().isSpace() || path.back().isSpace()) {
         return false;
     }
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        const bool partEdge =
-            i == 0 || i + 1 == path.size() || path[i - 1] == u'\\' || path[i + 1] == u'\\';
-        if ((partEdge && path[i].isSpace()) ||
-            (path[i] == u'\\' && (i == 0 || i + 1 == path.size() || path[i + 1] == u'\\'))) {
+    for (qsizetype at = path.indexOf(u'\\'); at >= 0; at = path.indexOf(u'\\', at + 1)) {
+        if (path[at + 1] == u'\\' || path[at + 1].isSpace() || path[at - 1].isSpace()) {
             return false;
         }
     }
@@ -208,61 +201,39 @@ QString NormalisedPath(QStringView path) {
     return parts.join(u'\\');
 }
 
-QString IndexName(QStringView text) {
-    return text.toString().toCaseFolded();
+// Names compare without case. Most are plain ASCII, folded here without the Unicode tables.
+QString IndexName(const QString& text) {
+    QString folded(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            return text.toCaseFolded();
+        }
+        out[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+    }
+    return folded;
 }
 
-class Parser {
-  public:
-    explicit Parser(RegDocument* document) : document_(document) {}
-
-    void Line(QStringView line) {
-        if (line.isEmpty()) {
-            return;
-        }
-        if (!headerSeen_) {
-            headerSeen_ = true;
-            if (line == Header || line == u"REGEDIT4") {
-                return;
-            }
-            document_->lossy = true;
-        }
-        if (line.startsWith(u'[')) {
-            KeyLine(line);
-        } else if (key_ == SIZE_MAX || !ReadValueLine(line, &document_->keys[key_])) {
-            document_->lossy = true;
-        }
-    }
-
-  private:
-    void KeyLine(QStringView line) {
-        QString path =
-            line.endsWith(u']') ? NormalisedPath(line.sliced(1, line.size() - 2)) : QString();
-        key_ = SIZE_MAX;
-        if (path.isEmpty() || path.startsWith(u'-') || !path.startsWith(u"HKEY_")) {
-            document_->lossy = true;
-            return;
-        }
-        RegKey& key = AddRegKey(*document_, path);
-        key_ = static_cast<std::size_t>(&key - document_->keys.data());
-    }
-
-    RegDocument* document_;
-    bool headerSeen_ = false;
-    std::size_t key_ = SIZE_MAX; // the key the value lines belong to
+// One line of the text, a hex value's continuation lines ("...,\" followed by more bytes) joined
+// into it, and where its first line starts and its last ends in the text.
+struct TextLine {
+    QStringView text;
+    qsizetype start;
+    qsizetype end;
 };
 
-// Hands the parser one line at a time, with a hex value's continuation lines ("...,\" followed
-// by more bytes) joined into one.
-void ParseLines(const QString& text, Parser* parser) {
+template <typename Handle> void ForEachLine(QStringView text, const Handle& handle) {
     QString pending;
+    qsizetype pendingStart = 0;
     qsizetype start = 0;
     while (start <= text.size()) {
         qsizetype end = text.indexOf(u'\n', start);
         if (end < 0) {
             end = text.size();
         }
-        QStringView line = QStringView(text).sliced(start, end - start);
+        QStringView line = text.sliced(start, end - start);
+        const qsizetype lineStart = start;
         start = end + 1;
         if (line.endsWith(u'\r')) {
             line.chop(1);
@@ -271,21 +242,124 @@ void ParseLines(const QString& text, Parser* parser) {
         const bool continued = line.endsWith(u'\\') &&
                                (!pending.isEmpty() || line.contains(u"=hex", Qt::CaseInsensitive));
         if (continued) {
+            if (pending.isEmpty()) {
+                pendingStart = lineStart;
+            }
             pending += line.chopped(1);
             continue;
         }
         if (!pending.isEmpty()) {
             pending += line;
-            parser->Line(pending);
+            handle(TextLine{pending, pendingStart, end});
             pending.clear();
         } else {
-            parser->Line(line);
+            handle(TextLine{line, lineStart, end});
         }
     }
     if (!pending.isEmpty()) {
-        parser->Line(pending);
+        handle(TextLine{pending, pendingStart, text.size()});
     }
 }
+
+void StoreValue(RegKey* key, const ValueLine& value) {
+    SetRegValue(*key, value.name, value.type, value.bytes);
+}
+
+// Reads the value lines a key kept as text, now that its values are wanted.
+void ReadKeptLines(RegKey& key) {
+    if (!key.keptText) {
+        return;
+    }
+    const std::shared_ptr<const QString> kept = std::move(key.keptText);
+    key.keptText.reset();
+    ValueLine value;
+    ForEachLine(QStringView(*kept).sliced(key.keptStart, key.keptLength), [&](TextLine line) {
+        if (!line.text.isEmpty() && ReadValueLine(line.text, &value)) {
+            StoreValue(&key, value);
+        }
+    });
+}
+
+// Most keys of a large file are another program's and are never looked at: their value lines are
+// only checked, and kept as text to be written back as they were. A key whose lines cannot all
+// be read, or that comes twice, is read into values instead, which leaves out what cannot be read.
+class Parser {
+  public:
+    Parser(RegDocument* document, std::shared_ptr<const QString> text)
+        : document_(document), text_(std::move(text)) {}
+
+    void Line(const TextLine& line) {
+        if (line.text.isEmpty()) {
+            return;
+        }
+        if (!headerSeen_) {
+            headerSeen_ = true;
+            if (line.text == Header || line.text == u"REGEDIT4") {
+                return;
+            }
+            document_->lossy = true;
+        }
+        if (line.text.startsWith(u'[')) {
+            KeyLine(line.text);
+        } else if (key_ == SIZE_MAX || !TakeValueLine(line)) {
+            document_->lossy = true;
+        }
+    }
+
+    void Finish() { KeepLines(); }
+
+  private:
+    RegKey& Key() { return document_->keys[key_]; }
+
+    bool TakeValueLine(const TextLine& line) {
+        if (!ReadValueLine(line.text, &value_)) {
+            ReadKeptLines(Key()); // the key is read, and the line left out
+            keeping_ = false;
+            return false;
+        }
+        if (!keeping_) {
+            StoreValue(&Key(), value_);
+        } else {
+            keptStart_ = keptStart_ < 0 ? line.start : keptStart_;
+            keptEnd_ = line.end;
+            Key().keptText = text_;
+            Key().keptStart = keptStart_;
+            Key().keptLength = keptEnd_ - keptStart_;
+        }
+        return true;
+    }
+
+    void KeepLines() {
+        key_ = SIZE_MAX;
+        keptStart_ = -1;
+    }
+
+    void KeyLine(QStringView line) {
+        KeepLines();
+        QString path =
+            line.endsWith(u']') ? NormalisedPath(line.sliced(1, line.size() - 2)) : QString();
+        if (path.isEmpty() || path.startsWith(u'-') || !path.startsWith(u"HKEY_")) {
+            document_->lossy = true;
+            return;
+        }
+        const std::size_t before = document_->keys.size();
+        RegKey& key = AddRegKey(*document_, path);
+        key_ = static_cast<std::size_t>(&key - document_->keys.data());
+        keeping_ = document_->keys.size() > before;
+        if (!keeping_) {
+            ReadKeptLines(key); // a second section of a key is added to its values
+        }
+    }
+
+    RegDocument* document_;
+    std::shared_ptr<const QString> text_;
+    bool headerSeen_ = false;
+    std::size_t key_ = SIZE_MAX; // the key the value lines belong to
+    bool keeping_ = false;       // its lines are kept as text
+    qsizetype keptStart_ = -1;
+    qsizetype keptEnd_ = -1;
+    ValueLine value_;
+};
 
 void AppendQuoted(QString* out, const QString& text) {
     out->append(u'"');
@@ -365,8 +439,10 @@ void AppendValue(QString* out, const RegValue& value) {
 
 RegDocument ParseRegFile(const QByteArray& bytes) {
     RegDocument document;
-    Parser parser(&document);
-    ParseLines(DecodeText(bytes, &document.lossy), &parser);
+    auto text = std::make_shared<const QString>(DecodeText(bytes, &document.lossy));
+    Parser parser(&document, text);
+    ForEachLine(*text, [&](const TextLine& line) { parser.Line(line); });
+    parser.Finish();
     return document;
 }
 
@@ -374,6 +450,11 @@ QByteArray FormatRegFile(const RegDocument& document) {
     QString text = Header + u'\n';
     for (const RegKey& key : document.keys) {
         text += QStringLiteral("\n[") + key.path + QStringLiteral("]\n");
+        if (key.keptText) {
+            text += QStringView(*key.keptText).sliced(key.keptStart, key.keptLength);
+            text += u'\n';
+            continue;
+        }
         for (const RegValue& value : key.values) {
             AppendValue(&text, value);
         }
@@ -394,11 +475,18 @@ RegKey& AddRegKey(RegDocument& document, const QString& path) {
         return document.keys[*found];
     }
     document.byPath.insert(name, document.keys.size());
-    document.keys.push_back({normalised, {}, {}});
-    return document.keys.back();
+    RegKey& key = document.keys.emplace_back();
+    key.path = normalised;
+    return key;
+}
+
+const std::vector<RegValue>& RegKeyValues(RegKey& key) {
+    ReadKeptLines(key);
+    return key.values;
 }
 
 RegValue* FindRegValue(RegKey& key, const QString& name) {
+    ReadKeptLines(key);
     if (key.byName.isEmpty()) {
         for (RegValue& value : key.values) {
             if (value.name.compare(name, Qt::CaseInsensitive) == 0) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 struct RegValue {
@@ -19,8 +20,14 @@ struct RegValue {
 
 struct RegKey {
     QString path; // from the root, "HKEY_CURRENT_USER\Software\..."
+    // Complete only through RegKeyValues, FindRegValue and SetRegValue: a key read from a file
+    // keeps its value lines as text (checked, and written back as they were) until its values
+    // are first wanted.
     std::vector<RegValue> values;
     QHash<QString, std::size_t> byName; // case-folded name -> position, for a key of many values
+    std::shared_ptr<const QString> keptText;
+    qsizetype keptStart = 0;
+    qsizetype keptLength = 0;
 };
 
 struct RegDocument {
@@ -33,7 +40,7 @@ struct RegDocument {
 
 // Reads UTF-8 (with or without a byte-order mark) and UTF-16LE with a byte-order mark. Whatever
 // can be read is kept; the rest only sets `lossy`. Each line costs the same however many keys
-// and values come before it.
+// and values come before it, and a key's values are only made when they are first wanted.
 RegDocument ParseRegFile(const QByteArray& bytes);
 QByteArray FormatRegFile(const RegDocument& document); // UTF-8
 
@@ -41,5 +48,6 @@ QByteArray FormatRegFile(const RegDocument& document); // UTF-8
 // key (or value of that key) is added.
 RegKey* FindRegKey(RegDocument& document, const QString& path);
 RegKey& AddRegKey(RegDocument& document, const QString& path); // the key, made when missing
+const std::vector<RegValue>& RegKeyValues(RegKey& key);
 RegValue* FindRegValue(RegKey& key, const QString& name);
 void SetRegValue(RegKey& key, const QString& name, DWORD type, const QByteArray& data);

@@ -63,11 +63,11 @@ TEST(RegFile, WritesWhatItReadsBack) {
     RegDocument again = ParseRegFile(text);
     EXPECT_FALSE(again.lossy);
     ASSERT_EQ(again.keys.size(), 1u);
-    ASSERT_EQ(again.keys[0].values.size(), 4u);
+    ASSERT_EQ(RegKeyValues(again.keys[0]).size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(again.keys[0].values[i].name, key.values[i].name);
-        EXPECT_EQ(again.keys[0].values[i].type, key.values[i].type);
-        EXPECT_EQ(again.keys[0].values[i].data, key.values[i].data);
+        EXPECT_EQ(RegKeyValues(again.keys[0])[i].name, key.values[i].name);
+        EXPECT_EQ(RegKeyValues(again.keys[0])[i].type, key.values[i].type);
+        EXPECT_EQ(RegKeyValues(again.keys[0])[i].data, key.values[i].data);
     }
 }
 
