@@ -174,8 +174,8 @@ bool ReadValueLine(QStringView line, ValueLine* value) {
 // Whether the path is written as NormalisedPath would write it: parts neither empty nor with
 // spaces around them.
 bool IsNormalised(QStringView path) {
-    if (path.isEmpty() || path.front() == u'\\' || path.back() == u'\\' ||
-        path.front().isSpace() || path.back().isSpace()) {
+    if (path.isEmpty() || path.front() == u'\\' || path.back() == u'\\' || path.front().isSpace() ||
+        path.back().isSpace()) {
         return false;
     }
     for (qsizetype at = path.indexOf(u'\\'); at >= 0; at = path.indexOf(u'\\', at + 1)) {
@@ -440,6 +440,9 @@ void AppendValue(QString* out, const RegValue& value) {
 RegDocument ParseRegFile(const QByteArray& bytes) {
     RegDocument document;
     auto text = std::make_shared<const QString>(DecodeText(bytes, &document.lossy));
+    const auto keyLines = static_cast<std::size_t>(text->count(u"\n[") + 1);
+    document.keys.reserve(keyLines);
+    document.byPath.reserve(static_cast<qsizetype>(keyLines));
     Parser parser(&document, text);
     ForEachLine(*text, [&](const TextLine& line) { parser.Line(line); });
     parser.Finish();
