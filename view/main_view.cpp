@@ -8,6 +8,7 @@
 #include "state/app_settings.h"
 #include "view/paint.h"
 #include "view/scroll_bar_sync.h"
+#include "view/style_fonts.h"
 
 namespace {
 
@@ -27,19 +28,52 @@ RECT BelowToolbar(RECT rect) {
     return rect;
 }
 
+constexpr int DefaultGutter = 10;
+// About one character of the default face: the least a row of text needs.
+constexpr int SmallestTextRoom = 16;
+
+// The stored gutter along a side that long, unless it would leave no room for a character of
+// text there (a negative gutter, or one wider than the window): then the default gutter.
+int GutterFor(int side) {
+    const long long gutter = AppSettings.SurroundingGutter;
+    if (gutter >= 0 && side - 3 * gutter >= SmallestTextRoom) {
+        return static_cast<int>(gutter);
+    }
+    return DefaultGutter;
+}
+
 // The gutter on the left and top, twice the gutter on the right and bottom, as the view has
 // always been placed; a side no longer than twice the gutter keeps its whole length.
 RECT InsideGutter(RECT rect) {
-    const int gutter = AppSettings.SurroundingGutter;
-    if (rect.bottom - rect.top > 2 * gutter) {
-        rect.top += gutter;
-        rect.bottom -= 2 * gutter;
+    const int down = GutterFor(rect.bottom - rect.top);
+    if (rect.bottom - rect.top > 2 * down) {
+        rect.top += down;
+        rect.bottom -= 2 * down;
     }
-    if (rect.right - rect.left > 2 * gutter) {
-        rect.left += gutter;
-        rect.right -= 2 * gutter;
+    const int across = GutterFor(rect.right - rect.left);
+    if (rect.right - rect.left > 2 * across) {
+        rect.left += across;
+        rect.right -= 2 * across;
     }
     return rect;
+}
+
+// A size chosen so large that not one character of the text fits the view would leave the page
+// blank: the view uses the default size instead, and the choice itself stays as it was stored.
+bool FitFontToView(ReaderView* view) {
+    if (view->Font.FontSize == 0) {
+        return false;
+    }
+    HFONT old = SelectStyleFont(view, 0);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(view->Surface, &metrics);
+    SelectObject(view->Surface, old);
+    if (metrics.tmHeight <= view->Height && metrics.tmMaxCharWidth <= view->Width) {
+        return false;
+    }
+    view->Font.FontSize = 0;
+    RemakeStyleFonts(view);
+    return true;
 }
 
 } // namespace
@@ -83,7 +117,7 @@ int PageAmount(const ReaderView& view, DWORD pageMode) {
 }
 
 bool HitView(const ReaderView* view, int x, int y) {
-    const int gutter = AppSettings.SurroundingGutter;
+    const int gutter = GutterFor(view->Width);
     return view->Left - gutter <= x && x <= view->Left + view->Width + gutter &&
            view->Top - gutter <= y && y <= view->Top + view->Height + gutter;
 }
@@ -116,6 +150,7 @@ int CreateMainView(HWND window) {
         ReleaseDC(window, surface);
         return 1;
     }
+    FitFontToView(AppSettings.View);
     ArticleText* text = LoadArticle(AppSettings.Lesson);
     if (!text) {
         return MessageBoxW(window, u"Resource not found", u"Error", MB_ICONWARNING);
@@ -127,12 +162,13 @@ int CreateMainView(HWND window) {
 }
 
 void OnViewSize(HWND window, int width, int height) {
-    const int gutter = AppSettings.SurroundingGutter;
-    if (width > 2 * gutter) {
-        width -= 2 * gutter;
+    const int across = GutterFor(width);
+    if (width > 2 * across) {
+        width -= 2 * across;
     }
-    if (height > 2 * gutter) {
-        height -= 2 * gutter;
+    const int down = GutterFor(height);
+    if (height > 2 * down) {
+        height -= 2 * down;
     }
     RECT outer{};
     GetWindowRect(window, &outer);
@@ -150,5 +186,8 @@ void OnViewSize(HWND window, int width, int height) {
         height -= toolbarHeight;
     }
     ResizeReaderView(view, width, height);
+    if (FitFontToView(view)) {
+        LayoutArticle(view, view->Text, false);
+    }
     UpdateScrollBar(window);
 }

@@ -247,6 +247,35 @@ TEST_F(MainView, ResizingLaysTheArticleOutAgainInsideTheGutter) {
     EXPECT_EQ(toolbar.right - toolbar.left, client.right);
 }
 
+// Stored values that would leave no room for a character of text give the default instead of a
+// blank page: the gutter placed, and the font the view lays out with.
+TEST_F(MainView, ValuesThatLeaveNoRoomForTextAreTakenAsTheDefault) {
+    const struct {
+        std::int32_t gutter;
+        std::int32_t fontSize;
+        int left;         // of the view
+        bool defaultFont; // the view lays out in the default size
+    } cases[] = {
+        {0x7fffffff, 0, 10, true}, {-1024, 0, 10, true}, {30, 0, 30, true},
+        {10, 400, 10, true},       {10, 12, 10, false},
+    };
+    for (const auto& c : cases) {
+        AppSettings.SurroundingGutter = c.gutter;
+        AppSettings.Font.FontSize = c.fontSize;
+        OpenMainWindow();
+        EXPECT_EQ(View().Left, c.left) << c.gutter << " " << c.fontSize;
+        EXPECT_EQ(View().Font.FontSize == 0, c.defaultFont) << c.gutter << " " << c.fontSize;
+        EXPECT_EQ(AppSettings.Font.FontSize, c.fontSize) << "the choice stays as it was";
+        EXPECT_GT(PaintedAt(0), 0) << c.gutter << " " << c.fontSize;
+        DestroyWindow(window);
+        window = nullptr;
+        MSG message{};
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            DispatchMessageW(&message);
+        }
+    }
+}
+
 TEST_F(MainView, AMissingArticleIsReportedAndTheWindowStaysEmpty) {
     AppSettings.Lesson = 70;
     OpenMainWindow();
