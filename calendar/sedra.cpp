@@ -1,4 +1,5 @@
 #include "calendar/sedra.h"
+#include "platform/system_info.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,8 +24,7 @@ std::int32_t StartWeekdayClass(DayNumber newYear) {
 } // namespace
 
 PortionYear StartPortionYear(bool israel) {
-    // The name the process was started under, as the C library split it from the command line.
-    return {israel ? IsraelScheduleBit : 0, program_invocation_name, nullptr, 0};
+    return {israel ? IsraelScheduleBit : 0, ProgramInvocationName(), nullptr, 0};
 }
 
 int ScheduleSlot(std::int32_t hebrewYear, bool israel) {

@@ -21,6 +21,9 @@ static_assert(sizeof(OSVERSIONINFOA) == 148);
 BOOL GetVersionExA(OSVERSIONINFOA* info);
 void SetPlatformIdForTests(DWORD platformId);
 
+// The name the process was started under, as the C library split it from the command line.
+const char* ProgramInvocationName();
+
 // Common controls need no start-up of their own here; the call is kept for the program's shape.
 void InitCommonControls();
 

@@ -1,5 +1,6 @@
 #include "platform/system_info.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -22,3 +23,7 @@ void SetPlatformIdForTests(DWORD id) {
 }
 
 void InitCommonControls() {}
+
+const char* ProgramInvocationName() {
+    return program_invocation_name;
+}

@@ -1,0 +1,34 @@
+#include "platform/bitmap.h"
+#include "platform/win32/gdi_objects.h"
+#include "platform/win32/test_device.h"
+#include "platform/win32/windows_api.h"
+
+HBITMAP LoadBitmapW(HINSTANCE instance, const WCHAR* name) {
+    return NoteCreated(win::LoadBitmapW(Real(instance), Real(name)), GdiKind::Bitmap);
+}
+
+// A memory surface for a test surface is one for the screen: the bitmaps are the system's.
+HDC CreateCompatibleDC(HDC surface) {
+    win::HDC base = AsTestDevice(surface) ? nullptr : Real(surface);
+    return FromReal<HDC>(win::CreateCompatibleDC(base));
+}
+
+BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
+                int sourceY, int sourceWidth, int sourceHeight, DWORD operation) {
+    if (!destination || !source || operation != SRCCOPY) {
+        return FALSE;
+    }
+    if (TestDevice* device = AsTestDevice(destination)) {
+        win::HGDIOBJ bitmap = win::GetCurrentObject(Real(source), OBJ_BITMAP);
+        device->Bitmap(RECT{x, y, x + width, y + height}, FromReal<HBITMAP>(bitmap),
+                       RECT{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight});
+        return TRUE;
+    }
+    win::SetStretchBltMode(Real(destination), COLORONCOLOR);
+    return win::StretchBlt(Real(destination), x, y, width, height, Real(source), sourceX, sourceY,
+                           sourceWidth, sourceHeight, operation);
+}
+
+int LiveBitmapCount() {
+    return LiveCount(GdiKind::Bitmap);
+}
