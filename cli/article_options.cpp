@@ -1,7 +1,6 @@
 #include "cli/article_options.h"
 #include "cli/article_number.h"
-
-#include <QString>
+#include "cli/text_codec.h"
 
 #include <cstring>
 
@@ -19,11 +18,11 @@ bool ParseArticleOptions(int argc, char** argv, int* article,
 }
 
 bool ParseFaceName(const char* text, FontChoice* font) {
-    QString face = QString::fromUtf8(text);
+    std::u16string face = Utf16FromArgument(text);
     if (face.size() > 31) {
         return false;
     }
-    std::memcpy(font->FontName, face.utf16(), static_cast<std::size_t>(face.size()) * 2);
+    std::memcpy(font->FontName, face.data(), face.size() * 2);
     font->FontName[face.size()] = 0;
     return true;
 }

@@ -1,12 +1,9 @@
 // lumera-cli: answers a reader's or a script's questions with the program's own code.
+#include "cli/cli_session.h"
 #include "cli/command.h"
-
-#include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -33,20 +30,6 @@ const CliCommand* FindCommand(const char* name) {
     return nullptr;
 }
 
-// A core application only: there is no window system here, so message boxes go to stderr. A
-// command that draws text needs fonts, which come with a GUI application on the offscreen
-// platform.
-std::unique_ptr<QCoreApplication> MakeApplication(const CliCommand* command, int& argc,
-                                                  char** argv) {
-    if (command && command->drawsText) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
-
 } // namespace
 
 CliCommandRegistration::CliCommandRegistration(const CliCommand& command) {
@@ -66,7 +49,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumera-cli: unknown command '%s'\n", argv[1]);
         return PrintUsage(stderr);
     }
-    std::unique_ptr<QCoreApplication> application = MakeApplication(command, argc, argv);
+    CliSession session(*command, argc, argv);
     const int status = command->run(argc - 1, argv + 1);
     // What a command printed is only out once the stream is flushed and closed without an error
     // (a full disk, a closed pipe).

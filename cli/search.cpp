@@ -6,10 +6,9 @@
 #include "archive/markup.h"
 #include "cli/command.h"
 #include "cli/latin1_text.h"
+#include "cli/text_codec.h"
 #include "platform/allocation.h"
 #include "state/app_settings.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,13 +22,13 @@ constexpr int ContextCharacters = 30; // shown on each side of the match
 
 // The text as the Search dialog stores what is typed: each UTF-16 unit cut to its low byte.
 bool StoreSearchText(const char* utf8) {
-    const QString text = QString::fromUtf8(utf8);
-    if (text.isEmpty() || text.size() > SearchTextLimit) {
+    const std::u16string text = Utf16FromArgument(utf8);
+    if (text.empty() || text.size() > SearchTextLimit) {
         return false;
     }
     std::memset(AppSettings.SearchString, 0, sizeof AppSettings.SearchString);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        AppSettings.SearchString[i] = static_cast<char>(text[i].unicode() & 0xFF);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        AppSettings.SearchString[i] = static_cast<char>(text[i] & 0xFF);
     }
     return AppSettings.SearchString[0] != 0;
 }

@@ -1,10 +1,9 @@
 // lumera-cli text: article N in exactly the plain-text form the clipboard receives, as UTF-8.
 #include "cli/article_number.h"
 #include "cli/command.h"
+#include "cli/text_codec.h"
 #include "output/plain_text.h"
 #include "platform/allocation.h"
-
-#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,9 +32,9 @@ int RunText(int argc, char** argv) {
         std::fprintf(stderr, "lumera-cli: article %d could not be converted\n", number);
         return 1;
     }
-    QByteArray utf8 = QString::fromUtf16(buffer, length).toUtf8();
+    std::string utf8 = Utf8FromUtf16(buffer, static_cast<std::size_t>(length));
     FreeMemory(buffer);
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
     return 0; // the output is checked once the command is done
 }
 
