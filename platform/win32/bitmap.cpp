@@ -3,8 +3,10 @@
 #include "platform/win32/test_device.h"
 #include "platform/win32/windows_api.h"
 
+// The bitmaps are the program's own: no instance means the program, not the system's pictures.
 HBITMAP LoadBitmapW(HINSTANCE instance, const WCHAR* name) {
-    return NoteCreated(win::LoadBitmapW(Real(instance), Real(name)), GdiKind::Bitmap);
+    win::HINSTANCE module = instance ? Real(instance) : win::GetModuleHandleW(nullptr);
+    return NoteCreated(win::LoadBitmapW(module, Real(name)), GdiKind::Bitmap);
 }
 
 // A memory surface for a test surface is one for the screen: the bitmaps are the system's.
