@@ -1,5 +1,7 @@
 // The real registry. The values the program stores are checked where they are read, in the
-// settings logic, so a damaged value is refused there as it is on every platform.
+// settings logic, so a damaged value is refused there as it is on every platform. Each value is
+// written whole by the system; a batch of them is not one transaction here, only written as it
+// goes.
 #include "platform/registry.h"
 #include "platform/win32/windows_api.h"
 
@@ -42,4 +44,10 @@ LONG RegSetValueExW(HKEY key, const WCHAR* valueName, DWORD reserved, DWORD type
 
 LONG RegCloseKey(HKEY key) {
     return win::RegCloseKey(Real(key));
+}
+
+void BeginRegistryBatch() {}
+
+LONG EndRegistryBatch() {
+    return ERROR_SUCCESS;
 }

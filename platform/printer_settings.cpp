@@ -1,9 +1,7 @@
 // The printer-settings block: made here, and read back only when every field makes sense, since
 // a stored block may be damaged, from another version or from somewhere else altogether.
+#include "platform/paper_sizes.h"
 #include "platform/printer.h"
-
-#include <QPageSize>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cstring>
@@ -26,13 +24,6 @@ template <std::size_t N> bool IsTerminated(const WCHAR (&text)[N]) {
     return std::find(std::begin(text), std::end(text), WCHAR{0}) != std::end(text);
 }
 
-// The paper the platform would use for a new document in this locale.
-DWORD LocalePaper() {
-    QPrinter probe(QPrinter::ScreenResolution);
-    probe.setOutputFormat(QPrinter::PdfFormat);
-    return static_cast<DWORD>(probe.pageLayout().pageSize().id());
-}
-
 } // namespace
 
 DEVMODEW MakePrinterSettings(const WCHAR* printer, const WCHAR* outputFile) {
@@ -42,7 +33,7 @@ DEVMODEW MakePrinterSettings(const WCHAR* printer, const WCHAR* outputFile) {
     settings.dmSize = sizeof(DEVMODEW);
     CopyName(settings.dmDeviceName, printer);
     CopyName(settings.dmOutputFile, outputFile);
-    settings.dmPaperSize = LocalePaper();
+    settings.dmPaperSize = LocalePaperSize();
     settings.dmOrientation = DMORIENT_PORTRAIT;
     return settings;
 }
@@ -57,9 +48,7 @@ BOOL ReadPrinterSettingsBlock(const void* bytes, std::size_t size, DEVMODEW* set
         std::memcmp(block.dmMark, Mark, sizeof Mark) == 0 &&
         block.dmSpecVersion == PrinterSettingsVersion && block.dmSize == sizeof(DEVMODEW) &&
         IsTerminated(block.dmDeviceName) && block.dmDeviceName[0] != 0 &&
-        IsTerminated(block.dmOutputFile) &&
-        block.dmPaperSize <= static_cast<DWORD>(QPageSize::LastPageSize) &&
-        block.dmPaperSize != static_cast<DWORD>(QPageSize::Custom) &&
+        IsTerminated(block.dmOutputFile) && IsStandardPaperSize(block.dmPaperSize) &&
         (block.dmOrientation == DMORIENT_PORTRAIT || block.dmOrientation == DMORIENT_LANDSCAPE) &&
         block.dmReserved == 0;
     if (!sound) {
