@@ -13,3 +13,12 @@ function(gtest_discover_tests target)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES TIMEOUT 300)
 endfunction()
+
+# lumera_wine_suite(<target> <sources...> LIBRARIES <libraries...>): a suite that needs no Qt,
+# with GoogleTest's main.
+function(lumera_wine_suite target)
+    cmake_parse_arguments(PARSE_ARGV 1 suite "" "" "LIBRARIES")
+    add_executable(${target} ${suite_UNPARSED_ARGUMENTS})
+    target_link_libraries(${target} PRIVATE ${suite_LIBRARIES} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${target})
+endfunction()

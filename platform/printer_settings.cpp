@@ -1,7 +1,8 @@
 // The printer-settings block: made here, and read back only when every field makes sense, since
 // a stored block may be damaged, from another version or from somewhere else altogether.
+#include "platform/global_memory.h"
 #include "platform/paper_sizes.h"
-#include "platform/printer.h"
+#include "platform/printer_blocks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -56,4 +57,30 @@ BOOL ReadPrinterSettingsBlock(const void* bytes, std::size_t size, DEVMODEW* set
     }
     *settings = block;
     return TRUE;
+}
+
+BOOL ReadPrinterSettingsFrom(HGLOBAL block, DEVMODEW* settings) {
+    const void* bytes = GlobalLock(block);
+    BOOL sound = ReadPrinterSettingsBlock(bytes, GlobalSize(block), settings);
+    GlobalUnlock(block);
+    return sound;
+}
+
+bool HandBackPrinterSettings(PAGESETUPDLGW* setup, const DEVMODEW& settings) {
+    HGLOBAL block = setup->hDevMode;
+    if (GlobalSize(block) != sizeof(DEVMODEW)) {
+        block = GlobalAlloc(GMEM_MOVEABLE, sizeof(DEVMODEW));
+    }
+    void* bytes = GlobalLock(block);
+    if (!bytes) {
+        GlobalFree(block);
+        return false;
+    }
+    std::memcpy(bytes, &settings, sizeof settings);
+    GlobalUnlock(block);
+    if (block != setup->hDevMode) {
+        GlobalFree(setup->hDevMode);
+        setup->hDevMode = block;
+    }
+    return true;
 }

@@ -1,8 +1,8 @@
 // The page-setup dialog: a printer the system knows or a PDF file, the paper and the margins.
 // What it offers comes from the settings block it is given when that block is sound and its
 // printer is still there, and from the defaults otherwise.
-#include "platform/global_memory.h"
 #include "platform/printer.h"
+#include "platform/printer_blocks.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/qt/window_object.h"
 
@@ -77,10 +77,7 @@ DEVMODEW DefaultSettings() {
 
 DEVMODEW OfferedSettings(HGLOBAL block) {
     DEVMODEW settings;
-    const void* bytes = GlobalLock(block);
-    bool usable =
-        ReadPrinterSettingsBlock(bytes, GlobalSize(block), &settings) && PrinterIsThere(settings);
-    GlobalUnlock(block);
+    bool usable = ReadPrinterSettingsFrom(block, &settings) && PrinterIsThere(settings);
     return usable ? settings : DefaultSettings();
 }
 
@@ -232,27 +229,6 @@ BOOL Fail(DWORD code) {
     return FALSE;
 }
 
-// The chosen settings go back in the block that came in when it has the right size, else in a
-// new one, and the old one is released.
-bool HandBack(PAGESETUPDLGW* setup, const DEVMODEW& settings) {
-    HGLOBAL block = setup->hDevMode;
-    if (GlobalSize(block) != sizeof(DEVMODEW)) {
-        block = GlobalAlloc(GMEM_MOVEABLE, sizeof(DEVMODEW));
-    }
-    void* bytes = GlobalLock(block);
-    if (!bytes) {
-        GlobalFree(block);
-        return false;
-    }
-    std::memcpy(bytes, &settings, sizeof settings);
-    GlobalUnlock(block);
-    if (block != setup->hDevMode) {
-        GlobalFree(setup->hDevMode);
-        setup->hDevMode = block;
-    }
-    return true;
-}
-
 } // namespace
 
 BOOL PageSetupDlgW(PAGESETUPDLGW* setup) {
@@ -282,7 +258,7 @@ BOOL PageSetupDlgW(PAGESETUPDLGW* setup) {
     if (!chosen) {
         return FALSE;
     }
-    if (!HandBack(setup, settings)) {
+    if (!HandBackPrinterSettings(setup, settings)) {
         return Fail(CDERR_MEMALLOCFAILURE);
     }
     if (setup->Flags & PSD_MARGINS) {

@@ -2,6 +2,7 @@
 // sum of its characters' whole-unit advances, with no kerning; drawing places every character at
 // that sum, so a string drawn at x ends at x plus its measured extent.
 #include "platform/qt/surface_internal.h"
+#include "platform/text_placement.h"
 
 #include <algorithm>
 
@@ -85,16 +86,9 @@ int DrawTextW(HDC surface, const WCHAR* text, int count, RECT* rect, UINT format
     int extent = ExtentOf(face, text, count);
     int height = face.metrics.tmHeight;
 
-    int x = rect->left;
-    if (format & DT_CENTER) {
-        x = rect->left + (rect->right - rect->left - extent) / 2;
-    } else if (format & DT_RIGHT) {
-        x = rect->right - extent;
-    }
-    int y = rect->top;
-    if (format & DT_VCENTER) {
-        y = rect->top + (rect->bottom - rect->top - height) / 2;
-    }
+    const POINT origin = SingleLineOrigin(*rect, format, extent, height);
+    const int x = origin.x;
+    const int y = origin.y;
 
     const RECT* clip = (format & DT_NOCLIP) ? nullptr : rect;
     RECT cell{x, y, x + extent, y + height};

@@ -2,6 +2,7 @@
 // everything drawn instead of pixels.
 #include "platform/test_surface.h"
 #include "platform/qt/surface_internal.h"
+#include "platform/test_records.h"
 
 namespace {
 
@@ -11,19 +12,8 @@ constexpr int ScreenDescentDivisor = 4;
 constexpr int PrinterDescentDivisor = 16;
 
 struct TestFace : FontFace {
-    TestFace(const LOGFONTW& font, int descentDivisor) {
-        LONG c = font.lfHeight < 0   ? -font.lfHeight
-                 : font.lfHeight > 0 ? font.lfHeight * 4 / 5
-                                     : 16;
-        advance = static_cast<int>(c / 2 + (font.lfWeight >= 600 ? 1 : 0));
-        metrics.tmAscent = c;
-        metrics.tmDescent = c / descentDivisor;
-        metrics.tmHeight = c + c / descentDivisor;
-        metrics.tmInternalLeading = c / descentDivisor;
-        metrics.tmExternalLeading = 0;
-        metrics.tmAveCharWidth = advance;
-        metrics.tmMaxCharWidth = c;
-        metrics.tmWeight = font.lfWeight != 0 ? font.lfWeight : FW_NORMAL;
+    TestFace(const LOGFONTW& font, int descentDivisor) : advance(TestFontAdvance(font)) {
+        metrics = TestFontMetrics(font, descentDivisor);
         for (int& a : latin1Advance) {
             a = advance;
         }
@@ -32,13 +22,6 @@ struct TestFace : FontFace {
 
     int advance;
 };
-
-SurfaceDrawing Record(SurfaceDrawing::Kind kind, const RECT& rect) {
-    SurfaceDrawing drawing;
-    drawing.kind = kind;
-    drawing.rect = rect;
-    return drawing;
-}
 
 struct TestSurface : PlatformSurface {
     TestSurface(int w, int h) : width(w), height(h) {}
@@ -57,12 +40,7 @@ struct TestSurface : PlatformSurface {
 
     void DrawCharacters(const FontFace&, const LOGFONTW& description, const WCHAR* text, int count,
                         int x, int y, const RECT* clip, const RECT*) override {
-        SurfaceDrawing drawing = Record(SurfaceDrawing::Text, clip ? *clip : RECT{});
-        drawing.x = x;
-        drawing.y = y;
-        drawing.text.assign(text, static_cast<std::size_t>(count));
-        drawing.fontHeight = description.lfHeight;
-        drawing.fontWeight = description.lfWeight;
+        SurfaceDrawing drawing = TestTextDrawing(description, text, count, x, y, clip);
         drawing.textColour = textColour;
         drawing.backColour = backColour;
         drawing.backMode = backMode;
@@ -70,13 +48,13 @@ struct TestSurface : PlatformSurface {
     }
 
     void FillArea(const RECT& rect, COLORREF colour) override {
-        SurfaceDrawing drawing = Record(SurfaceDrawing::Fill, rect);
+        SurfaceDrawing drawing = TestDrawing(SurfaceDrawing::Fill, rect);
         drawing.fillColour = colour;
         log->push_back(drawing);
     }
 
     void OutlineArea(const RECT& rect, COLORREF penColour, COLORREF brushColour) override {
-        SurfaceDrawing drawing = Record(SurfaceDrawing::Outline, rect);
+        SurfaceDrawing drawing = TestDrawing(SurfaceDrawing::Outline, rect);
         drawing.fillColour = brushColour;
         drawing.penColour = penColour;
         log->push_back(drawing);
@@ -84,7 +62,7 @@ struct TestSurface : PlatformSurface {
 
     void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source,
                     DWORD operation) override {
-        SurfaceDrawing drawing = Record(SurfaceDrawing::Bitmap, destination);
+        SurfaceDrawing drawing = TestDrawing(SurfaceDrawing::Bitmap, destination);
         drawing.bitmap = bitmap;
         drawing.source = source;
         drawing.operation = operation;

@@ -1,7 +1,7 @@
 // The system's page-setup dialog, offered the printer and paper of the program's settings block
 // and read back into it.
-#include "platform/global_memory.h"
 #include "platform/printer.h"
+#include "platform/printer_blocks.h"
 #include "platform/win32/windows_api.h"
 
 namespace {
@@ -45,10 +45,7 @@ bool DefaultSettings(DEVMODEW* settings) {
 }
 
 bool OfferedSettings(HGLOBAL block, DEVMODEW* settings) {
-    const void* bytes = GlobalLock(block);
-    bool usable = ReadPrinterSettingsBlock(bytes, GlobalSize(block), settings);
-    GlobalUnlock(block);
-    return usable || DefaultSettings(settings);
+    return ReadPrinterSettingsFrom(block, settings) || DefaultSettings(settings);
 }
 
 // The system's settings block for ours: the printer by name, its paper and orientation.
@@ -115,27 +112,6 @@ POINT PaperOf(const DEVMODEW& settings) {
     return settings.dmOrientation == DMORIENT_LANDSCAPE ? POINT{paper.y, paper.x} : paper;
 }
 
-// The chosen settings go back in the block that came in when it has the right size, else in a
-// new one, and the old one is released.
-bool HandBack(PAGESETUPDLGW* setup, const DEVMODEW& settings) {
-    HGLOBAL block = setup->hDevMode;
-    if (GlobalSize(block) != sizeof(DEVMODEW)) {
-        block = GlobalAlloc(GMEM_MOVEABLE, sizeof(DEVMODEW));
-    }
-    void* bytes = GlobalLock(block);
-    if (!bytes) {
-        GlobalFree(block);
-        return false;
-    }
-    std::memcpy(bytes, &settings, sizeof settings);
-    GlobalUnlock(block);
-    if (block != setup->hDevMode) {
-        GlobalFree(setup->hDevMode);
-        setup->hDevMode = block;
-    }
-    return true;
-}
-
 } // namespace
 
 BOOL PageSetupDlgW(PAGESETUPDLGW* setup) {
@@ -159,7 +135,7 @@ BOOL PageSetupDlgW(PAGESETUPDLGW* setup) {
     if (!chosen) {
         return FALSE;
     }
-    if (!HandBack(setup, settings)) {
+    if (!HandBackPrinterSettings(setup, settings)) {
         return Fail(CDERR_MEMALLOCFAILURE);
     }
     if (setup->Flags & PSD_MARGINS) {

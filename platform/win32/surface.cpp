@@ -1,5 +1,6 @@
 // The drawing calls, on the system's device contexts or on the tests' deterministic surfaces.
 #include "platform/surface.h"
+#include "platform/text_placement.h"
 #include "platform/win32/gdi_objects.h"
 #include "platform/win32/test_device.h"
 #include "platform/win32/windows_api.h"
@@ -23,20 +24,11 @@ COLORREF BrushColour(HBRUSH brush) {
 int TestDrawText(TestDevice& device, const WCHAR* text, int count, RECT* rect, UINT format) {
     int extent = count * device.Advance();
     int height = device.Metrics().tmHeight;
-    int x = rect->left;
-    if (format & DT_CENTER) {
-        x = rect->left + (rect->right - rect->left - extent) / 2;
-    } else if (format & DT_RIGHT) {
-        x = rect->right - extent;
-    }
-    int y = rect->top;
-    if (format & DT_VCENTER) {
-        y = rect->top + (rect->bottom - rect->top - height) / 2;
-    }
+    const POINT origin = SingleLineOrigin(*rect, format, extent, height);
     if (count > 0) {
-        device.Text(text, count, x, y, (format & DT_NOCLIP) ? nullptr : rect);
+        device.Text(text, count, origin.x, origin.y, (format & DT_NOCLIP) ? nullptr : rect);
     }
-    return (format & DT_VCENTER) ? y - rect->top + height : height;
+    return (format & DT_VCENTER) ? origin.y - rect->top + height : height;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // of what was drawn instead of pixels.
 #include "platform/win32/test_device.h"
 #include "platform/bitmap.h"
+#include "platform/test_records.h"
 #include "platform/win32/windows_api.h"
 
 namespace {
@@ -14,10 +15,6 @@ constexpr int PrinterDescentDivisor = 16;
 std::set<TestDevice*>& Devices() {
     static std::set<TestDevice*> devices;
     return devices;
-}
-
-LONG CharacterHeight(const LOGFONTW& font) {
-    return font.lfHeight < 0 ? -font.lfHeight : font.lfHeight > 0 ? font.lfHeight * 4 / 5 : 16;
 }
 
 template <typename Description> Description Describe(HGDIOBJ object) {
@@ -33,13 +30,6 @@ HGDIOBJ DefaultFont() {
     static const win::LOGFONTW description{};
     static const HGDIOBJ font = FromReal<HGDIOBJ>(win::CreateFontIndirectW(&description));
     return font;
-}
-
-SurfaceDrawing Record(SurfaceDrawing::Kind kind, const RECT& rect) {
-    SurfaceDrawing drawing;
-    drawing.kind = kind;
-    drawing.rect = rect;
-    return drawing;
 }
 
 } // namespace
@@ -75,32 +65,15 @@ LOGFONTW TestDevice::SelectedFont() const {
 }
 
 TEXTMETRICW TestDevice::Metrics() const {
-    LOGFONTW description = SelectedFont();
-    LONG c = CharacterHeight(description);
-    TEXTMETRICW metrics{};
-    metrics.tmAscent = c;
-    metrics.tmDescent = c / descentDivisor;
-    metrics.tmHeight = c + c / descentDivisor;
-    metrics.tmInternalLeading = c / descentDivisor;
-    metrics.tmAveCharWidth = Advance();
-    metrics.tmMaxCharWidth = c;
-    metrics.tmWeight = description.lfWeight != 0 ? description.lfWeight : FW_NORMAL;
-    return metrics;
+    return TestFontMetrics(SelectedFont(), descentDivisor);
 }
 
 int TestDevice::Advance() const {
-    LOGFONTW description = SelectedFont();
-    return static_cast<int>(CharacterHeight(description) / 2 + (description.lfWeight >= 600));
+    return TestFontAdvance(SelectedFont());
 }
 
 void TestDevice::Text(const WCHAR* text, int count, int x, int y, const RECT* clip) {
-    LOGFONTW description = SelectedFont();
-    SurfaceDrawing drawing = Record(SurfaceDrawing::Text, clip ? *clip : RECT{});
-    drawing.x = x;
-    drawing.y = y;
-    drawing.text.assign(text, static_cast<std::size_t>(count));
-    drawing.fontHeight = description.lfHeight;
-    drawing.fontWeight = description.lfWeight;
+    SurfaceDrawing drawing = TestTextDrawing(SelectedFont(), text, count, x, y, clip);
     drawing.textColour = textColour;
     drawing.backColour = backColour;
     drawing.backMode = backMode;
@@ -108,20 +81,20 @@ void TestDevice::Text(const WCHAR* text, int count, int x, int y, const RECT* cl
 }
 
 void TestDevice::Fill(const RECT& rect, COLORREF colour) {
-    SurfaceDrawing drawing = Record(SurfaceDrawing::Fill, rect);
+    SurfaceDrawing drawing = TestDrawing(SurfaceDrawing::Fill, rect);
     drawing.fillColour = colour;
     log->push_back(drawing);
 }
 
 void TestDevice::Outline(const RECT& rect) {
-    SurfaceDrawing drawing = Record(SurfaceDrawing::Outline, rect);
+    SurfaceDrawing drawing = TestDrawing(SurfaceDrawing::Outline, rect);
     drawing.fillColour = brush ? Describe<win::LOGBRUSH>(brush).lbColor : RGB(255, 255, 255);
     drawing.penColour = pen ? Describe<win::LOGPEN>(pen).lopnColor : 0;
     log->push_back(drawing);
 }
 
 void TestDevice::Bitmap(const RECT& destination, HBITMAP bitmap, const RECT& source) {
-    SurfaceDrawing drawing = Record(SurfaceDrawing::Bitmap, destination);
+    SurfaceDrawing drawing = TestDrawing(SurfaceDrawing::Bitmap, destination);
     drawing.bitmap = bitmap;
     drawing.source = source;
     log->push_back(drawing);
