@@ -20,6 +20,7 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/monitor.h"
 #include "platform/printer.h"
 #include "platform/program_entry.h"
 #include "platform/registry.h"
