@@ -17,13 +17,14 @@ HDC CreateCompatibleDC(HDC surface) {
 
 BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX,
                 int sourceY, int sourceWidth, int sourceHeight, DWORD operation) {
-    if (!destination || !source || operation != SRCCOPY) {
+    if (!destination || !source || (operation != SRCCOPY && operation != MERGEPAINT)) {
         return FALSE;
     }
     if (TestDevice* device = AsTestDevice(destination)) {
         win::HGDIOBJ bitmap = win::GetCurrentObject(Real(source), OBJ_BITMAP);
         device->Bitmap(RECT{x, y, x + width, y + height}, FromReal<HBITMAP>(bitmap),
-                       RECT{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight});
+                       RECT{sourceX, sourceY, sourceX + sourceWidth, sourceY + sourceHeight},
+                       operation);
         return TRUE;
     }
     win::SetStretchBltMode(Real(destination), COLORONCOLOR);

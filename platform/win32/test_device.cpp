@@ -93,10 +93,12 @@ void TestDevice::Outline(const RECT& rect) {
     log->push_back(drawing);
 }
 
-void TestDevice::Bitmap(const RECT& destination, HBITMAP bitmap, const RECT& source) {
+void TestDevice::Bitmap(const RECT& destination, HBITMAP bitmap, const RECT& source,
+                        DWORD operation) {
     SurfaceDrawing drawing = TestDrawing(SurfaceDrawing::Bitmap, destination);
     drawing.bitmap = bitmap;
     drawing.source = source;
+    drawing.operation = operation;
     log->push_back(drawing);
 }
 
