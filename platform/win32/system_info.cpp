@@ -38,3 +38,10 @@ void InitCommonControls() {
 const char* ProgramInvocationName() {
     return __argv && __argv[0] ? __argv[0] : "lumera";
 }
+
+COLORREF GetSysColor(int index) {
+    if (index != COLOR_WINDOW && index != COLOR_WINDOWTEXT) {
+        return RGB(255, 255, 255);
+    }
+    return win::GetSysColor(index);
+}

@@ -3,6 +3,26 @@
 
 #include <vector>
 
+namespace {
+
+constexpr win::UINT_PTR BackgroundSubclass = 1;
+
+// The toolbar's background in the colour the subclass holds.
+win::LRESULT CALLBACK PaintBackground(win::HWND toolbar, win::UINT message, win::WPARAM wParam,
+                                      win::LPARAM lParam, win::UINT_PTR, win::DWORD_PTR colour) {
+    if (message != WM_ERASEBKGND) {
+        return win::DefSubclassProc(toolbar, message, wParam, lParam);
+    }
+    win::RECT area{};
+    win::GetClientRect(toolbar, &area);
+    win::HBRUSH brush = win::CreateSolidBrush(static_cast<win::COLORREF>(colour));
+    win::FillRect(reinterpret_cast<win::HDC>(wParam), &area, brush);
+    win::DeleteObject(brush);
+    return 1;
+}
+
+} // namespace
+
 HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount,
                      HINSTANCE bitmapInstance, std::uintptr_t bitmapId, const TBBUTTON* buttons,
                      int buttonCount, int buttonWidth, int buttonHeight, int bitmapWidth,
@@ -22,4 +42,18 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount,
     return Ours(win::CreateToolbarEx(
         Real(parent), style, controlId, bitmapCount, Real(bitmapInstance), bitmapId, real.data(),
         buttonCount, buttonWidth, buttonHeight, bitmapWidth, bitmapHeight, sizeof(win::TBBUTTON)));
+}
+
+BOOL SetToolbarBackground(HWND toolbar, COLORREF colour) {
+    win::HWND real = Real(toolbar);
+    if (!toolbar || !win::IsWindow(real)) {
+        return FALSE;
+    }
+    if (colour == CLR_DEFAULT) {
+        win::RemoveWindowSubclass(real, PaintBackground, BackgroundSubclass);
+    } else {
+        win::SetWindowSubclass(real, PaintBackground, BackgroundSubclass, colour);
+    }
+    win::InvalidateRect(real, nullptr, TRUE);
+    return TRUE;
 }

@@ -8,6 +8,53 @@ static_assert(sizeof(CREATESTRUCTW) == sizeof(win::CREATESTRUCTW));
 static_assert(offsetof(CREATESTRUCTW, dwExStyle) == offsetof(win::CREATESTRUCTW, dwExStyle));
 static_assert(sizeof(WINDOWPLACEMENT) == sizeof(win::WINDOWPLACEMENT));
 
+namespace {
+
+// What a window shown full screen comes back to.
+struct NormalWindow {
+    win::WINDOWPLACEMENT placement;
+    win::RECT rect;
+    win::LONG_PTR style;
+};
+
+std::map<win::HWND, NormalWindow>& FullScreenWindows() {
+    static std::map<win::HWND, NormalWindow> windows;
+    return windows;
+}
+
+const NormalWindow* NormalOf(HWND window) {
+    auto found = FullScreenWindows().find(Real(window));
+    return found != FullScreenWindows().end() ? &found->second : nullptr;
+}
+
+void EnterFullScreen(win::HWND window) {
+    NormalWindow normal{};
+    normal.placement.length = sizeof normal.placement;
+    win::GetWindowPlacement(window, &normal.placement);
+    win::GetWindowRect(window, &normal.rect);
+    normal.style = win::GetWindowLongPtrW(window, GWL_STYLE);
+    win::MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    win::GetMonitorInfoW(win::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &screen);
+    FullScreenWindows()[window] = normal;
+    win::SetWindowLongPtrW(window, GWL_STYLE, normal.style & ~(WS_CAPTION | WS_THICKFRAME));
+    const win::RECT& area = screen.rcMonitor;
+    win::SetWindowPos(window, nullptr, area.left, area.top, area.right - area.left,
+                      area.bottom - area.top, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+}
+
+void LeaveFullScreen(win::HWND window) {
+    auto found = FullScreenWindows().find(window);
+    NormalWindow normal = found->second;
+    FullScreenWindows().erase(found);
+    win::SetWindowLongPtrW(window, GWL_STYLE, normal.style);
+    win::SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    win::SetWindowPlacement(window, &normal.placement);
+}
+
+} // namespace
+
 ATOM RegisterClassW(const WNDCLASSW* windowClass) {
     if (!windowClass || !windowClass->lpszClassName) {
         return 0;
@@ -39,6 +86,7 @@ HWND CreateWindowExW(DWORD exStyle, const WCHAR* className, const WCHAR* title, 
 }
 
 BOOL DestroyWindow(HWND window) {
+    FullScreenWindows().erase(Real(window));
     return win::DestroyWindow(Real(window));
 }
 
@@ -71,6 +119,10 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
 }
 
 BOOL GetWindowRect(HWND window, RECT* rect) {
+    if (const NormalWindow* normal = NormalOf(window); normal && rect) {
+        *rect = RECT{normal->rect.left, normal->rect.top, normal->rect.right, normal->rect.bottom};
+        return TRUE;
+    }
     return win::GetWindowRect(Real(window), Real(rect));
 }
 
@@ -79,6 +131,10 @@ BOOL GetClientRect(HWND window, RECT* rect) {
 }
 
 BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
+    if (const NormalWindow* normal = NormalOf(window); normal && placement) {
+        std::memcpy(placement, &normal->placement, sizeof *placement);
+        return TRUE;
+    }
     return win::GetWindowPlacement(Real(window),
                                    reinterpret_cast<win::WINDOWPLACEMENT*>(placement));
 }
@@ -101,4 +157,18 @@ BOOL SetForegroundWindow(HWND window) {
 
 int GetSystemMetrics(int index) {
     return win::GetSystemMetrics(index);
+}
+
+BOOL SetWindowFullScreen(HWND window, BOOL fullScreen) {
+    win::HWND real = Real(window);
+    if (!window || !win::IsWindow(real) || (win::GetWindowLongPtrW(real, GWL_STYLE) & WS_CHILD)) {
+        return FALSE;
+    }
+    bool shown = NormalOf(window) != nullptr;
+    if (fullScreen && !shown) {
+        EnterFullScreen(real);
+    } else if (!fullScreen && shown) {
+        LeaveFullScreen(real);
+    }
+    return TRUE;
 }
