@@ -70,20 +70,25 @@ bool ReadQuoted(QStringView line, qsizetype* at, QString* text) {
     qsizetype i = *at + 1;
     text->truncate(0); // keeps its room, for the next line
     while (i < line.size()) {
-        QChar c = line[i];
-        if (c == u'"') {
+        // The run up to the next quote or backslash goes over whole.
+        qsizetype run = i;
+        while (run < line.size() && line[run] != u'"' && line[run] != u'\\') {
+            ++run;
+        }
+        text->append(line.sliced(i, run - i));
+        i = run;
+        if (i >= line.size()) {
+            break;
+        }
+        if (line[i] == u'"') {
             *at = i + 1;
             return true;
         }
-        if (c == u'\\') {
-            if (i + 1 >= line.size() || (line[i + 1] != u'\\' && line[i + 1] != u'"')) {
-                return false;
-            }
-            c = line[i + 1];
-            ++i;
+        if (i + 1 >= line.size() || (line[i + 1] != u'\\' && line[i + 1] != u'"')) {
+            return false;
         }
-        text->append(c);
-        ++i;
+        text->append(line[i + 1]);
+        i += 2;
     }
     return false;
 }
@@ -215,6 +220,18 @@ QString IndexName(const QString& text) {
     return folded;
 }
 
+RegKey& AddNormalisedKey(RegDocument& document, QString path) {
+    const qsizetype known = document.byPath.size();
+    std::size_t& position = document.byPath[IndexName(path)]; // one look-up, made when missing
+    if (document.byPath.size() == known) {
+        return document.keys[position];
+    }
+    position = document.keys.size();
+    RegKey& key = document.keys.emplace_back();
+    key.path = std::move(path);
+    return key;
+}
+
 // One line of the text, a hex value's continuation lines ("...,\" followed by more bytes) joined
 // into it, and where its first line starts and its last ends in the text.
 struct TextLine {
@@ -319,20 +336,18 @@ class Parser {
         }
         if (!keeping_) {
             StoreValue(&Key(), value_);
-        } else {
-            keptStart_ = keptStart_ < 0 ? line.start : keptStart_;
-            keptEnd_ = line.end;
-            Key().keptText = text_;
-            Key().keptStart = keptStart_;
-            Key().keptLength = keptEnd_ - keptStart_;
+            return true;
         }
+        RegKey& key = Key();
+        if (!key.keptText) {
+            key.keptText = text_;
+            key.keptStart = line.start;
+        }
+        key.keptLength = line.end - key.keptStart;
         return true;
     }
 
-    void KeepLines() {
-        key_ = SIZE_MAX;
-        keptStart_ = -1;
-    }
+    void KeepLines() { key_ = SIZE_MAX; }
 
     void KeyLine(QStringView line) {
         KeepLines();
@@ -343,7 +358,7 @@ class Parser {
             return;
         }
         const std::size_t before = document_->keys.size();
-        RegKey& key = AddRegKey(*document_, path);
+        RegKey& key = AddNormalisedKey(*document_, std::move(path));
         key_ = static_cast<std::size_t>(&key - document_->keys.data());
         keeping_ = document_->keys.size() > before;
         if (!keeping_) {
@@ -356,8 +371,6 @@ class Parser {
     bool headerSeen_ = false;
     std::size_t key_ = SIZE_MAX; // the key the value lines belong to
     bool keeping_ = false;       // its lines are kept as text
-    qsizetype keptStart_ = -1;
-    qsizetype keptEnd_ = -1;
     ValueLine value_;
 };
 
@@ -471,16 +484,7 @@ RegKey* FindRegKey(RegDocument& document, const QString& path) {
 }
 
 RegKey& AddRegKey(RegDocument& document, const QString& path) {
-    const QString normalised = NormalisedPath(path);
-    const QString name = IndexName(normalised);
-    auto found = document.byPath.constFind(name);
-    if (found != document.byPath.constEnd()) {
-        return document.keys[*found];
-    }
-    document.byPath.insert(name, document.keys.size());
-    RegKey& key = document.keys.emplace_back();
-    key.path = normalised;
-    return key;
+    return AddNormalisedKey(document, NormalisedPath(path));
 }
 
 const std::vector<RegValue>& RegKeyValues(RegKey& key) {
