@@ -21,6 +21,17 @@ int PrintUsage(FILE* out) {
     return out == stdout ? 0 : 1;
 }
 
+// What a command printed is only out once the stream is flushed and closed without an error (a
+// full disk, a closed pipe).
+int FinishOutput(const char* command, int status) {
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (std::fclose(stdout) != 0 || !written) {
+        std::fprintf(stderr, "lumera-cli %s: cannot write the output\n", command);
+        return 1;
+    }
+    return status;
+}
+
 const CliCommand* FindCommand(const char* name) {
     for (const CliCommand& command : Commands()) {
         if (std::strcmp(name, command.name) == 0) {
@@ -41,7 +52,7 @@ int main(int argc, char** argv) {
         return PrintUsage(stderr);
     }
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
-        return PrintUsage(stdout);
+        return FinishOutput("help", PrintUsage(stdout));
     }
     const CliCommand* command =
         FindCommand(std::strcmp(argv[1], "--version") == 0 ? "version" : argv[1]);
@@ -50,13 +61,5 @@ int main(int argc, char** argv) {
         return PrintUsage(stderr);
     }
     CliSession session(*command, argc, argv);
-    const int status = command->run(argc - 1, argv + 1);
-    // What a command printed is only out once the stream is flushed and closed without an error
-    // (a full disk, a closed pipe).
-    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (std::fclose(stdout) != 0 || !written) {
-        std::fprintf(stderr, "lumera-cli %s: cannot write the output\n", command->name);
-        return 1;
-    }
-    return status;
+    return FinishOutput(command->name, command->run(argc - 1, argv + 1));
 }

@@ -73,6 +73,7 @@ TEST(CliFailures, OutputThatCannotBeWrittenIsAFailure) {
     const QStringList commands[] = {
         {"text", "1"}, {"records", "1"},  {"records", "31767"},   {"resource", "1"},
         {"list"},      {"search", "the"}, {"week", "2006-06-10"}, {"year", "5767"},
+        {"--help"},    {"version"},
     };
     for (const QStringList& arguments : commands) {
         const Outcome run = RunCli(arguments, QStringLiteral("/dev/full"));
