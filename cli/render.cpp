@@ -65,7 +65,7 @@ bool ParseArguments(int argc, char** argv, RenderRequest* request) {
 
 // Lays the article out in a view as large as the image and paints it from the requested row.
 bool Paint(const RenderRequest& request, ArticleText* text, QImage* image) {
-    HDC surface = CreateSurfaceOnImage(image, nullptr);
+    HDC surface = CreateSurfaceOnImage(image);
     RECT rect{0, 0, request.width, request.height};
     ReaderView* view = CreateReaderView(surface, &rect, request.font, 100);
     bool painted = false;

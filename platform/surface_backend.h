@@ -7,12 +7,12 @@
 class QImage;
 class QPainter;
 
-// A surface that draws into the image (for a window's backing image, pass the window so drawing
-// marks it updated). With no image but a window, it draws into whatever image is behind the window
-// when it draws, so it outlives the window's resizing. The resolution is 96 units per inch for an
-// image and the screen's logical resolution for a window. The surface is released with DeleteDC or,
-// for a window's, ReleaseDC/EndPaint.
-HDC CreateSurfaceOnImage(QImage* image, HWND window);
+// A surface that draws into the image, at 96 units per inch. Released with DeleteDC.
+HDC CreateSurfaceOnImage(QImage* image);
+
+// A surface that draws on the window's client area, at the screen's logical resolution; it follows
+// the client area through every resize. Released with ReleaseDC or EndPaint.
+HDC CreateWindowSurface(HWND window);
 
 // A surface that draws through a painter kept open by its maker (a printer's, across pages), with
 // the given resolution and size in device units. The painter must outlive the surface; each

@@ -6,7 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/dialog_template.h"
-#include "platform/qt/window_backing.h"
+#include "platform/qt/window_drawing.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/qt/window_object.h"
 #include "platform/qt/window_widgets.h"
@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QPainter>
 #include <QScreen>
 
 struct DialogState {
@@ -59,10 +60,10 @@ QRect ToPixels(const DialogState& state, int x, int y, int width, int height) {
 // The dialog's background, as a window's default erase gives it, for a procedure that leaves
 // WM_ERASEBKGND to the dialog.
 void EraseWithDialogColour(HWND dialog) {
-    if (QImage* picture = WindowBackingImage(dialog)) {
-        picture->fill(QApplication::palette().color(QPalette::Window));
-        WindowBackingUpdated(dialog);
-    }
+    const QRect area(QPoint(0, 0), WindowClientSize(dialog));
+    const QColor colour = QApplication::palette().color(QPalette::Window);
+    DrawOnWindow(dialog, area, true,
+                 [area, colour](QPainter& painter) { painter.fillRect(area, colour); });
 }
 
 void EraseBeforePaint(HWND dialog) {
@@ -131,7 +132,6 @@ bool MakeControl(HWND dialog, const DialogState& state, const DialogControlTempl
     widget->setGeometry(ToPixels(state, item.x, item.y, item.width, item.height));
     control->widget = widget;
     control->client = dynamic_cast<ClientArea*>(widget); // drawn by the program: GetDC draws on it
-    FitBackingToClient(control);
     return true;
 }
 
@@ -182,7 +182,6 @@ HWND MakeDialogWindow(const DialogTemplate& dialogTemplate, HWND owner, DialogSt
             return nullptr;
         }
     }
-    FitBackingToClient(dialog);
     dialog->creating = false;
     dialog->lastClientWidth = dialog->client->width();
     dialog->lastClientHeight = dialog->client->height();

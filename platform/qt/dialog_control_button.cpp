@@ -49,7 +49,7 @@ class OwnerDrawnButton : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
-        HDC surface = CreateSurfaceOnImage(&picture, nullptr);
+        HDC surface = CreateSurfaceOnImage(&picture);
         HGDIOBJ old = SelectObject(surface, font);
         DRAWITEMSTRUCT item{ODT_BUTTON,
                             static_cast<UINT>(control_->controlId),

@@ -1,10 +1,10 @@
-// Surfaces that paint with Qt: over an image (lumera-cli, tests), over a window's backing image,
+// Surfaces that paint with Qt: over an image (lumera-cli, tests), over a window's client area,
 // and over a painter someone else keeps open (printing). Fonts become raw fonts whose whole-unit
 // advances are summed for measuring; drawing lays the glyphs at exactly those sums, so kerning and
 // fractional advances never move text away from where it was measured.
 #include "platform/bitmap.h"
 #include "platform/qt/surface_internal.h"
-#include "platform/qt/window_backing.h"
+#include "platform/qt/window_drawing.h"
 #include "platform/surface_backend.h"
 
 #include <QGlyphRun>
@@ -15,6 +15,8 @@
 #include <QScreen>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -112,10 +114,11 @@ struct QtFace : FontFace {
     quint32 latin1Glyph[256]{};
 };
 
-// Everything a Qt surface draws goes through a painter that the kind of surface provides.
+// Everything a Qt surface draws is a drawing with a painter, which the kind of surface runs on its
+// target; `bounds` holds every pixel it may touch, and `opaque` says it paints all of them.
 struct PainterSurface : PlatformSurface {
-    virtual QPainter* StartDrawing() = 0; // none when there is nothing to draw on
-    virtual void FinishDrawing() = 0;
+    using Drawing = std::function<void(QPainter&)>;
+    virtual void Paint(const QRect& bounds, bool opaque, Drawing drawing) = 0;
 
     std::unique_ptr<FontFace> MakeFace(const LOGFONTW& description) const override {
         return std::make_unique<QtFace>(description, Resolution());
@@ -124,16 +127,9 @@ struct PainterSurface : PlatformSurface {
 
     void DrawCharacters(const FontFace& face, const LOGFONTW&, const WCHAR* text, int count, int x,
                         int y, const RECT* clip, const RECT* background) override {
-        QPainter* painter = StartDrawing();
-        if (!painter) {
-            return;
-        }
         const auto& qtFace = static_cast<const QtFace&>(face);
-        if (background) {
-            painter->fillRect(RectOf(*background), ColourOf(backColour));
-        }
-        glyphs.resize(count);
-        positions.resize(count);
+        QList<quint32> glyphs(count);
+        QList<QPointF> positions(count);
         int advance = 0;
         qreal baseline = y + face.metrics.tmAscent;
         for (int i = 0; i < count; ++i) {
@@ -146,62 +142,69 @@ struct PainterSurface : PlatformSurface {
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
         run.setUnderline(qtFace.underline);
-        if (clip) {
-            painter->setClipRect(RectOf(*clip));
-        }
-        painter->setPen(ColourOf(textColour));
-        painter->drawGlyphRun(QPointF(0, 0), run);
-        FinishDrawing();
+        // Glyphs may reach past their cell, by less than a cell's height on any side.
+        const int height = face.metrics.tmHeight;
+        QRect bounds =
+            clip ? RectOf(*clip) : QRect(x - height, y - height, advance + 2 * height, 3 * height);
+        const std::optional<QRect> clipRect =
+            clip ? std::optional<QRect>(RectOf(*clip)) : std::nullopt;
+        const std::optional<QRect> fill =
+            background ? std::optional<QRect>(RectOf(*background)) : std::nullopt;
+        const QColor back = ColourOf(backColour);
+        const QColor pen = ColourOf(textColour);
+        Paint(bounds, false, [run, clipRect, fill, back, pen](QPainter& painter) {
+            if (fill) {
+                painter.fillRect(*fill, back);
+            }
+            if (clipRect) {
+                painter.setClipRect(*clipRect);
+            }
+            painter.setPen(pen);
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        });
     }
 
     void FillArea(const RECT& rect, COLORREF colour) override {
-        if (QPainter* painter = StartDrawing()) {
-            painter->fillRect(RectOf(rect), ColourOf(colour));
-            FinishDrawing();
-        }
+        const QRect area = RectOf(rect);
+        const QColor fill = ColourOf(colour);
+        Paint(area, true, [area, fill](QPainter& painter) { painter.fillRect(area, fill); });
     }
 
     void OutlineArea(const RECT& rect, COLORREF penColour, COLORREF brushColour) override {
-        if (QPainter* painter = StartDrawing()) {
-            painter->fillRect(RectOf(rect), ColourOf(penColour));
-            QRect inside = RectOf(rect).adjusted(1, 1, -1, -1);
+        const QRect area = RectOf(rect);
+        const QColor pen = ColourOf(penColour);
+        const QColor brush = ColourOf(brushColour);
+        Paint(area, true, [area, pen, brush](QPainter& painter) {
+            painter.fillRect(area, pen);
+            QRect inside = area.adjusted(1, 1, -1, -1);
             if (inside.isValid()) {
-                painter->fillRect(inside, ColourOf(brushColour));
+                painter.fillRect(inside, brush);
             }
-            FinishDrawing();
-        }
+        });
     }
 
     void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source,
                     DWORD operation) override {
-        if (QPainter* painter = StartDrawing()) {
-            painter->setCompositionMode(operation == MERGEPAINT
-                                            ? QPainter::RasterOp_NotSourceOrDestination
-                                            : QPainter::CompositionMode_SourceOver);
-            painter->drawImage(RectOf(destination), bitmap->picture, RectOf(source));
-            painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            FinishDrawing();
-        }
+        const QRect to = RectOf(destination);
+        const QRect from = RectOf(source);
+        const QImage picture = bitmap->picture;
+        const QPainter::CompositionMode mode = operation == MERGEPAINT
+                                                   ? QPainter::RasterOp_NotSourceOrDestination
+                                                   : QPainter::CompositionMode_SourceOver;
+        Paint(to, false, [to, from, picture, mode](QPainter& painter) {
+            painter.setCompositionMode(mode);
+            painter.drawImage(to, picture, from);
+        });
     }
-
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
 };
 
-// Over an image, or over whatever image is behind a window at the moment of drawing: a window
-// replaces its image when it is resized, so the painter is opened for each drawing only.
+// Over an image; the painter is opened for each drawing only.
 struct ImageSurface : PainterSurface {
-    ImageSurface(QImage* target, HWND owner) : image(target) { window = owner; }
+    explicit ImageSurface(QImage* target) : image(target) {}
 
-    virtual QImage* Target() const { return image ? image : WindowBackingImage(window); }
+    virtual QImage* Target() const { return image; }
 
-    int Resolution() const override {
-        if (window) {
-            QScreen* screen = QGuiApplication::primaryScreen();
-            return screen ? qRound(screen->logicalDotsPerInchY()) : ImageResolution;
-        }
-        return ImageResolution;
-    }
+    int Resolution() const override { return ImageResolution; }
     int Width() const override {
         QImage* target = Target();
         return target ? qRound(target->width() / target->devicePixelRatio()) : 0;
@@ -211,28 +214,37 @@ struct ImageSurface : PainterSurface {
         return target ? qRound(target->height() / target->devicePixelRatio()) : 0;
     }
 
-    QPainter* StartDrawing() override {
+    void Paint(const QRect&, bool, Drawing drawing) override {
         QImage* target = Target();
-        if (!target || target->isNull() || !painter.begin(target)) {
-            return nullptr;
-        }
-        return &painter;
-    }
-    void FinishDrawing() override {
-        painter.end();
-        if (window) {
-            WindowBackingUpdated(window);
+        QPainter painter;
+        if (target && !target->isNull() && painter.begin(target)) {
+            drawing(painter);
         }
     }
 
     QImage* image;
-    QPainter painter;
 };
 
 // Over the picture of the bitmap selected into it.
 struct BitmapSurface : ImageSurface {
-    BitmapSurface() : ImageSurface(nullptr, nullptr) {}
+    BitmapSurface() : ImageSurface(nullptr) {}
     QImage* Target() const override { return &selectedBitmap->picture; }
+};
+
+// Over a window's client area, at the screen's logical resolution.
+struct WindowSurface : PainterSurface {
+    explicit WindowSurface(HWND owner) { window = owner; }
+
+    int Resolution() const override {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? qRound(screen->logicalDotsPerInchY()) : ImageResolution;
+    }
+    int Width() const override { return WindowClientSize(window).width(); }
+    int Height() const override { return WindowClientSize(window).height(); }
+
+    void Paint(const QRect& bounds, bool opaque, Drawing drawing) override {
+        DrawOnWindow(window, bounds, opaque, std::move(drawing));
+    }
 };
 
 // Over a painter that stays open across many drawings, such as one printing a document.
@@ -244,14 +256,13 @@ struct OpenPainterSurface : PainterSurface {
     int Width() const override { return width; }
     int Height() const override { return height; }
 
-    QPainter* StartDrawing() override {
-        if (!painter || !painter->isActive()) {
-            return nullptr;
+    void Paint(const QRect&, bool, Drawing drawing) override {
+        if (painter && painter->isActive()) {
+            painter->save();
+            drawing(*painter);
+            painter->restore();
         }
-        painter->save();
-        return painter;
     }
-    void FinishDrawing() override { painter->restore(); }
 
     QPainter* painter;
     int resolution;
@@ -261,11 +272,12 @@ struct OpenPainterSurface : PainterSurface {
 
 } // namespace
 
-HDC CreateSurfaceOnImage(QImage* image, HWND window) {
-    if (!image && !window) {
-        return nullptr;
-    }
-    return new ImageSurface(image, window);
+HDC CreateSurfaceOnImage(QImage* image) {
+    return image ? new ImageSurface(image) : nullptr;
+}
+
+HDC CreateWindowSurface(HWND window) {
+    return window ? new WindowSurface(window) : nullptr;
 }
 
 HDC CreateBitmapSurface() {

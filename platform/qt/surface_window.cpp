@@ -1,14 +1,10 @@
-// Window surfaces: a window's picture is drawn through a surface that follows the window's
-// current backing image.
+// Window surfaces: what the window procedures draw on their client areas.
 #include "platform/qt/surface_internal.h"
-#include "platform/qt/window_backing.h"
 #include "platform/surface.h"
 #include "platform/surface_backend.h"
 
-#include <QImage>
-
 HDC GetDC(HWND window) {
-    return window ? CreateSurfaceOnImage(nullptr, window) : nullptr;
+    return CreateWindowSurface(window);
 }
 
 int ReleaseDC(HWND window, HDC surface) {

@@ -1,7 +1,6 @@
 #include "platform/window.h"
 #include "platform/qt/instance_link.h"
 #include "platform/qt/menu_object.h"
-#include "platform/qt/window_backing.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/qt/window_object.h"
 #include "platform/qt/window_widgets.h"
@@ -134,7 +133,6 @@ HWND CreateWindowExW(DWORD exStyle, const WCHAR* className, const WCHAR* title, 
     HWND window = MakeWindow(*windowClass, title, style, exStyle, parent, menu);
     window->creating = true;
     PlaceNewWindow(window, x, y, width, height);
-    FitBackingToClient(window);
     CREATESTRUCTW create{createParams,
                          instance,
                          window->menu,
@@ -172,7 +170,8 @@ BOOL DestroyWindow(HWND window) {
     DestroyChildren(window);
     window->destroyed = true;
     window->needsPaint = false;
-    window->backing = QImage(); // the handle stays known, its picture need not
+    window->waitingDrawings.clear(); // the handle stays known, what it drew need not
+    window->waitingArea = QRegion();
     if (window->widget) {
         window->widget->hide();
         window->widget->deleteLater();
@@ -270,21 +269,6 @@ void InvalidateWholeClient(HWND window) {
 
 QWidget* WidgetForWindow(HWND window) {
     return IsWindow(window) && !window->remote ? window->widget.data() : nullptr;
-}
-
-QImage* WindowBackingImage(HWND window) {
-    if (!IsWindow(window) || window->remote || !window->client) {
-        return nullptr;
-    }
-    FitBackingToClient(window);
-    return &window->backing;
-}
-
-void WindowBackingUpdated(HWND window) {
-    if (IsWindow(window) && window->client) {
-        window->drawnByProcedure = true;
-        window->client->update();
-    }
 }
 
 HICON LoadIconW(HINSTANCE, const WCHAR* name) {

@@ -84,7 +84,6 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
     if (widget->layout()) {
         widget->layout()->activate();
     }
-    FitBackingToClient(window);
     TellClientSize(window);
     if (repaint) {
         InvalidateWholeClient(window);

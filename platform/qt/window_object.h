@@ -4,11 +4,14 @@
 #include "platform/types.h"
 #include "platform/window.h"
 
-#include <QImage>
+#include "platform/qt/window_drawing.h"
+
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QScrollBar;
 class ClientArea;
@@ -28,10 +31,13 @@ struct PlatformWindow {
     QPointer<QWidget> widget;     // the window itself: frame of a top-level window, or the child
     QPointer<ClientArea> client;  // where WM_PAINT, keys and the mouse happen
     QPointer<QScrollBar> vScroll; // WS_VSCROLL only
-    QImage backing;               // the client area's picture; the object stays put, its size not
-    QSize backingMadeFor;         // the client area's size in pixels when the picture was made
+    QPainter* painter = nullptr;  // the client area's, while it paints
+    std::vector<WindowDrawing> waitingDrawings; // drawn since the client area last painted
+    QRegion waitingArea;                        // what they cover
+    bool pictureKept = false;                   // Qt still holds what was drawn, at pictureRatio
+    qreal pictureRatio = 0;
     bool needsPaint = false;
-    bool drawnByProcedure = false; // the backing holds something the procedure drew
+    bool drawnByProcedure = false; // something the procedure drew is on its way to the screen
     bool destroyed = false;
     bool creating = false;
     bool destroying = false; // WM_DESTROY is being handled

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -19,9 +20,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-// No screen is this large; the part of a window beyond it is never seen.
-constexpr int LargestBackingSide = 16384;
 
 WORD VirtualKeyFor(const QKeyEvent* event) {
     const int key = event->key();
@@ -115,19 +113,20 @@ bool ClientArea::focusNextPrevChild(bool next) {
     return window_->dialog ? QWidget::focusNextPrevChild(next) : false;
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
-    if (window_->backing.devicePixelRatio() != devicePixelRatioF()) {
-        FitBackingToClient(window_);
-    }
+void ClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawImage(QPoint(0, 0), window_->backing);
+    PaintClientArea(window_, painter, event->region());
+    painter.end();
     NoteClientAreaShown(window_);
     AccessibleClientPainted(window_);
 }
 
+void ClientArea::showEvent(QShowEvent*) {
+    window_->pictureKept = false;
+}
+
 void ClientArea::resizeEvent(QResizeEvent*) {
-    FitBackingToClient(window_);
+    window_->pictureKept = false;
     TellClientSize(window_);
 }
 
@@ -232,28 +231,4 @@ void TellClientSize(HWND window) {
         window->lastClientHeight = client->height();
         CallWindowProcedure(window, WM_SIZE, 0, MAKELPARAM(client->width(), client->height()));
     }
-}
-
-void FitBackingToClient(HWND window) {
-    if (!window->client) {
-        return;
-    }
-    const qreal ratio = window->client->devicePixelRatioF();
-    const QSize pixels = (QSizeF(window->client->size()) * ratio).toSize();
-    // Compared with the size the picture was made for, not the size it got: an empty client
-    // area still gets a 1x1 picture, and a picture too big for memory gets one too.
-    if (window->backingMadeFor == pixels && window->backing.devicePixelRatio() == ratio) {
-        return;
-    }
-    window->backingMadeFor = pixels;
-    const QSize largest(LargestBackingSide, LargestBackingSide);
-    QImage picture(pixels.expandedTo(QSize(1, 1)).boundedTo(largest), QImage::Format_RGB32);
-    if (picture.isNull()) {
-        picture = QImage(1, 1, QImage::Format_RGB32);
-    }
-    // Assigning keeps the image object where it is: surfaces hold on to its address.
-    window->backing = picture;
-    window->backing.setDevicePixelRatio(ratio);
-    window->backing.fill(Qt::white);
-    InvalidateWholeClient(window);
 }

@@ -17,6 +17,7 @@ class ClientArea : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,5 +50,3 @@ void ConnectScrollBar(HWND window, QScrollBar* bar);
 // WM_SIZE when the client area's size differs from the one the window was last told. Qt delivers
 // the resize of a hidden widget only when it is shown; moving a window tells it at once.
 void TellClientSize(HWND window);
-// The size the backing image must have for the client area; remakes it (white) when it differs.
-void FitBackingToClient(HWND window);

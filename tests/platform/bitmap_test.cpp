@@ -46,7 +46,7 @@ TEST(Bitmaps, MarkersHaveExactlyTheirBlackPixels) {
     for (const auto& marker : markers) {
         QImage image(11, 11, QImage::Format_RGB32);
         image.fill(Qt::red);
-        HDC surface = CreateSurfaceOnImage(&image, nullptr);
+        HDC surface = CreateSurfaceOnImage(&image);
         HDC memory = CreateCompatibleDC(surface);
         HBITMAP bitmap = LoadBitmapW(nullptr, MAKEINTRESOURCEW(marker.id));
         ASSERT_NE(bitmap, nullptr) << marker.id;

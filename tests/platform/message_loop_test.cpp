@@ -133,17 +133,16 @@ TEST_F(MessageLoop, F1AsksForHelp) {
     EXPECT_EQ(got[1].message, WM_HELP);
 }
 
-// WM_PAINT comes when nothing else waits, so here after the quit message: in the next run.
+// One WM_PAINT follows the WM_SIZE: in the frame Qt paints for the new size, or from the loop when
+// nothing else waits, whichever comes first.
 TEST_F(MessageLoop, PaintsOnceAfterEachResize) {
     RunLoop([] {});
     received.clear();
     RunLoop([this] { MoveWindow(window, 0, 0, 420, 260, TRUE); });
-    ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0].message, WM_SIZE);
-    received.clear();
     RunLoop([] {});
-    ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0].message, WM_PAINT);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].message, WM_SIZE);
+    EXPECT_EQ(received[1].message, WM_PAINT);
     received.clear();
     RunLoop([] {});
     EXPECT_TRUE(received.empty()) << "nothing is left to paint";

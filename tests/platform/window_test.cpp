@@ -1,10 +1,12 @@
 #include "platform/menu.h"
-#include "platform/qt/window_backing.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/resources.h"
 #include "platform/scroll_bar.h"
+#include "platform/surface.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
+
+#include "tests/support/window_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,7 @@ TEST_F(Window, ClosingGoesThroughTheProcedure) {
     Make();
     ShowWindow(window, SW_SHOWNORMAL);
     QWidget* frame = WidgetForWindow(window);
+    HDC kept = GetDC(window);
     received.clear();
     frame->close();
     ASSERT_EQ(received.size(), 2u);
@@ -118,7 +121,9 @@ TEST_F(Window, ClosingGoesThroughTheProcedure) {
     EXPECT_EQ(received[1].message, WM_DESTROY);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(WidgetForWindow(window), nullptr);
-    EXPECT_EQ(WindowBackingImage(window), nullptr);
+    RECT area{0, 0, 50, 50};
+    FillRect(kept, &area, GetStockObject(WHITE_BRUSH)); // a surface kept past the end draws nowhere
+    EXPECT_EQ(ReleaseDC(window, kept), 1);
 }
 
 TEST_F(Window, DestroyingAgainWhileDestroyedChangesNothing) {
@@ -275,19 +280,50 @@ TEST_F(Window, PlacementNormalMaximizedMinimized) {
     EXPECT_EQ(placement.flags, WPF_RESTORETOMAXIMIZED);
 }
 
-TEST_F(Window, BackingImageFollowsTheClientArea) {
+TEST_F(Window, SurfaceFollowsTheClientArea) {
     Make();
-    QImage* image = WindowBackingImage(window);
-    ASSERT_NE(image, nullptr);
+    ShowWindow(window, SW_SHOWNORMAL);
+    LetFirstFrameOut();
+    HDC surface = GetDC(window); // kept across the resize, as the main view keeps its own
     RECT client{};
     GetClientRect(window, &client);
-    const qreal ratio = image->devicePixelRatio();
-    EXPECT_EQ(image->size(), (QSizeF(client.right, client.bottom) * ratio).toSize());
-    EXPECT_EQ(image->pixel(0, 0), QColor(Qt::white).rgb());
+    EXPECT_EQ(GetDeviceCaps(surface, HORZRES), client.right);
+    EXPECT_EQ(ShownPicture(window).pixelColor(0, 0), QColor(Qt::white)) << "shown white at first";
+
     MoveWindow(window, 0, 0, 640, 480, TRUE);
     GetClientRect(window, &client);
-    EXPECT_EQ(WindowBackingImage(window), image); // surfaces may keep the address
-    EXPECT_EQ(image->size(), (QSizeF(client.right, client.bottom) * ratio).toSize());
+    EXPECT_EQ(GetDeviceCaps(surface, HORZRES), client.right);
+    EXPECT_EQ(GetDeviceCaps(surface, VERTRES), client.bottom);
+    HBRUSH red = CreateSolidBrush(0x0000FF);
+    FillRect(surface, &client, red);
+    DeleteObject(red);
+    const QImage picture = ShownPicture(window);
+    const qreal ratio = picture.devicePixelRatio();
+    EXPECT_EQ(picture.size(), (QSizeF(client.right, client.bottom) * ratio).toSize());
+    EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::red))
+        << "drawn to the new corner";
+    ReleaseDC(window, surface);
+}
+
+// What the program draws outside WM_PAINT (a search's banner, say) stays on screen through the
+// repaints Qt makes for its own reasons; a window whose picture Qt lost is painted by its procedure
+// within the frame.
+TEST_F(Window, DrawingOutsidePaintSurvivesQtsRepaints) {
+    Make();
+    ShowWindow(window, SW_SHOWNORMAL);
+    LetFirstFrameOut();
+    PaintClientRed(window);
+    received.clear();
+    ClientArea()->update(); // as when the window is activated
+    EXPECT_EQ(ShownPicture(window).pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_TRUE(received.empty());
+
+    ClientArea()->hide();
+    ClientArea()->show(); // shown anew: Qt's picture of it is gone
+    const QImage picture = ShownPicture(window);
+    EXPECT_EQ(picture.pixelColor(10, 10), QColor(Qt::white)) << "erased as a new window is";
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].message, WM_PAINT);
 }
 
 } // namespace

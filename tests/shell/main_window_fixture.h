@@ -4,7 +4,6 @@
 
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
-#include "platform/qt/window_backing.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
@@ -12,6 +11,7 @@
 #include "shell/main_window.h"
 #include "state/app_settings.h"
 #include "tests/support/test_folders.h"
+#include "tests/support/window_picture.h"
 #include "tests/view/view_fixture.h"
 #include "view/main_view.h"
 #include "view/window_paint.h"
@@ -64,6 +64,7 @@ class MainWindowTest : public testing::Test {
         ASSERT_NE(window, nullptr);
         ASSERT_NE(AppSettings.View, nullptr);
         ShowWindow(window, SW_SHOWNORMAL);
+        LetFirstFrameOut();
     }
 
     // Puts the view at the row and paints it there, so that RowsDrawn is the one a key, click or
@@ -96,13 +97,13 @@ class MainWindowTest : public testing::Test {
 
     QScrollBar* ScrollBar() { return WidgetForWindow(window)->findChild<QScrollBar*>(); }
 
-    // Paints the window's picture red; Redrawn() tells whether the view drew over it since.
-    void MarkPicture() { WindowBackingImage(window)->fill(Qt::red); }
+    // Paints the window red; Redrawn() tells whether the view drew over it since.
+    void MarkPicture() { PaintClientRed(window); }
     bool Redrawn() {
-        const QImage* picture = WindowBackingImage(window);
-        const qreal ratio = picture->devicePixelRatio();
+        const QImage picture = ShownPicture(window);
+        const qreal ratio = picture.devicePixelRatio();
         const QPoint inside(int((View().Left + 2) * ratio), int((View().Top + 2) * ratio));
-        return picture->pixelColor(inside) != QColor(Qt::red);
+        return picture.pixelColor(inside) != QColor(Qt::red);
     }
 
     HWND window = nullptr;

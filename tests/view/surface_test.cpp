@@ -31,7 +31,7 @@ QImage WhiteImage(int width, int height, qreal ratio = 1) {
 class ImageSurface {
   public:
     ImageSurface(QImage& image, const LOGFONTW& description) {
-        surface = CreateSurfaceOnImage(&image, nullptr);
+        surface = CreateSurfaceOnImage(&image);
         font = CreateFontIndirectW(&description);
         old = SelectObject(surface, font);
         SetBkMode(surface, TRANSPARENT);
@@ -135,7 +135,7 @@ TEST(QtSurface, OpaqueTextPaintsItsCell) {
 
 TEST(QtSurface, RectangleOneUnitHighIsALineOnAScaledImage) {
     QImage image = WhiteImage(200, 100, 2);
-    HDC surface = CreateSurfaceOnImage(&image, nullptr);
+    HDC surface = CreateSurfaceOnImage(&image);
     EXPECT_EQ(GetDeviceCaps(surface, HORZRES), 200) << "in logical units";
     EXPECT_EQ(GetDeviceCaps(surface, VERTRES), 100);
     EXPECT_EQ(GetDeviceCaps(surface, LOGPIXELSY), 96);

@@ -1,8 +1,8 @@
 // The main window's paint: the view drawn into the window's picture through its own surface.
-#include "platform/qt/window_backing.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "state/app_settings.h"
+#include "tests/support/window_picture.h"
 #include "view/window_paint.h"
 #include "view_fixture.h"
 
@@ -46,6 +46,8 @@ class WindowPaint : public testing::Test {
         AppSettings.MainWindow = window;
         AppSettings.Toolbar = nullptr;
         AppSettings.Flags = 0;
+        ShowWindow(window, SW_SHOW);
+        LetFirstFrameOut();
     }
 
     void TearDown() override {
@@ -63,13 +65,11 @@ class WindowPaint : public testing::Test {
 };
 
 TEST_F(WindowPaint, RepaintNowDrawsTheViewIntoTheWindow) {
-    QImage* picture = WindowBackingImage(window);
-    ASSERT_NE(picture, nullptr);
-    picture->fill(Qt::red);
+    PaintClientRed(window);
     RepaintNow(nullptr, PaintAfresh);
 
-    picture = WindowBackingImage(window);
-    qreal ratio = picture->devicePixelRatio();
+    const QImage picture = ShownPicture(window);
+    qreal ratio = picture.devicePixelRatio();
     const LineEntry& heading = view->Lines[0];
     const LineEntry& body = view->Lines[1];
     auto rowArea = [&](const LineEntry& row, int y) {
@@ -77,31 +77,33 @@ TEST_F(WindowPaint, RepaintNowDrawsTheViewIntoTheWindow) {
             QPoint(int(row.X * ratio), int(y * ratio)),
             QPoint(int((row.X + row.LineWidth) * ratio) - 1, int((y + row.RowHeight) * ratio) - 1));
     };
-    EXPECT_GT(PixelsOf(*picture, QColor(0, 0, 255), rowArea(heading, 10)), 20) << "blue heading";
-    EXPECT_GT(PixelsOf(*picture, Qt::black, rowArea(body, 10 + 2 * heading.RowHeight)), 20);
-    EXPECT_EQ(PixelsOf(*picture, Qt::red, picture->rect()), 0) << "everything erased";
+    EXPECT_GT(PixelsOf(picture, QColor(0, 0, 255), rowArea(heading, 10)), 20) << "blue heading";
+    EXPECT_GT(PixelsOf(picture, Qt::black, rowArea(body, 10 + 2 * heading.RowHeight)), 20);
+    EXPECT_EQ(PixelsOf(picture, Qt::red, picture.rect()), 0) << "everything erased";
 }
 
 TEST_F(WindowPaint, PaintWindowOnlyErasesWhenAsked) {
-    QImage* picture = WindowBackingImage(window);
-    picture->fill(Qt::red);
+    PaintClientRed(window);
     PaintWindow(nullptr, window, PaintOnly);
-    EXPECT_GT(PixelsOf(*picture, Qt::red, picture->rect()), 0);
+    QImage picture = ShownPicture(window);
+    EXPECT_GT(PixelsOf(picture, Qt::red, picture.rect()), 0);
     PaintWindow(nullptr, window, PaintErase);
-    EXPECT_EQ(PixelsOf(*picture, Qt::red, picture->rect()), 0);
+    picture = ShownPicture(window);
+    EXPECT_EQ(PixelsOf(picture, Qt::red, picture.rect()), 0);
 }
 
 TEST_F(WindowPaint, EraseLeavesTheToolbarAlone) {
-    HWND toolbar = CreateWindowExW(0, u"LumeraPaintTest", u"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 30,
-                                   window, nullptr, nullptr, nullptr);
+    // Left hidden, so that what the window itself drew under it shows.
+    HWND toolbar = CreateWindowExW(0, u"LumeraPaintTest", u"", WS_CHILD, 0, 0, 400, 30, window,
+                                   nullptr, nullptr, nullptr);
     ASSERT_NE(toolbar, nullptr);
     AppSettings.Toolbar = toolbar;
-    QImage* picture = WindowBackingImage(window);
-    picture->fill(Qt::red);
+    PaintClientRed(window);
     PaintWindow(surface, window, PaintErase);
-    qreal ratio = picture->devicePixelRatio();
-    EXPECT_EQ(picture->pixelColor(5, int(28 * ratio)), QColor(Qt::red)) << "under the toolbar";
-    EXPECT_EQ(picture->pixelColor(5, int(29 * ratio)), QColor(Qt::white)) << "overlapping by one";
+    const QImage picture = ShownPicture(window);
+    qreal ratio = picture.devicePixelRatio();
+    EXPECT_EQ(picture.pixelColor(5, int(28 * ratio)), QColor(Qt::red)) << "under the toolbar";
+    EXPECT_EQ(picture.pixelColor(5, int(29 * ratio)), QColor(Qt::white)) << "overlapping by one";
     AppSettings.Toolbar = nullptr;
     DestroyWindow(toolbar);
 }
