@@ -1,8 +1,8 @@
 // What the index dialog does at every size change, on an image in a real font, with every book
-// expanded: save the shown runs, lay the whole index out again and restore them, timed in the same
-// iterations as QTextLayout breaking the same records at the same width in the same fonts (the
-// counters give one pass of each and the ratio between them); then the paint that follows, timed
-// on its own.
+// expanded: save the shown runs, lay the whole index out again, restore them and paint the list.
+// The benchmark's time is all of that; the counters give the layout and the paint apart, and
+// QTextLayout breaking the same records at the same width in the same fonts in the same
+// iterations, with the ratio of its time to the layout's.
 #include "archive/archive.h"
 #include "archive/markup.h"
 #include "bench/support/qt_line_count.h"
@@ -73,7 +73,7 @@ int Paint(IndexView* view) {
 void ResizeAgainstQTextLayout(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     QImage image(width, 800, QImage::Format_RGB32);
-    HDC surface = CreateSurfaceOnImage(&image, nullptr);
+    HDC surface = CreateSurfaceOnImage(&image);
     RECT area{0, 0, width, 800};
     FontChoice font{u"DejaVu Sans", 16, 97};
     IndexView* view = CreateIndexView(surface, &area, font, 100);
@@ -85,9 +85,13 @@ void ResizeAgainstQTextLayout(benchmark::State& state) {
     double theirs = 0;
     double painting = 0;
     for (auto _ : state) {
-        ours += SecondsOf([&] { benchmark::DoNotOptimize(Resize(view, width, 800)); });
+        const double layout =
+            SecondsOf([&] { benchmark::DoNotOptimize(Resize(view, width, 800)); });
+        const double paint = SecondsOf([&] { benchmark::DoNotOptimize(Paint(view)); });
         theirs += SecondsOf([&] { benchmark::DoNotOptimize(LayOutWithQt(records, width)); });
-        painting += SecondsOf([&] { benchmark::DoNotOptimize(Paint(view)); });
+        ours += layout;
+        painting += paint;
+        state.SetIterationTime(layout + paint); // the benchmark's time is the whole size change
     }
     const double passes = static_cast<double>(state.iterations());
     state.counters["ours_us"] = ours / passes * 1e6;
@@ -98,6 +102,11 @@ void ResizeAgainstQTextLayout(benchmark::State& state) {
     DestroyIndexView(view);
     DeleteDC(surface);
 }
-BENCHMARK(ResizeAgainstQTextLayout)->Arg(120)->Arg(400)->Arg(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ResizeAgainstQTextLayout)
+    ->Arg(120)
+    ->Arg(400)
+    ->Arg(1200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

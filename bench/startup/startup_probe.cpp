@@ -2,9 +2,10 @@
 //
 // Starts PROGRAM with LUMERA_EXIT_AFTER_FIRST_PAINT set, reads the "first-paint NANOSECONDS" line
 // it writes to standard error when its first frame is on screen, waits for it to end and prints
-//     MILLISECONDS_TO_FIRST_PAINT PEAK_RSS_KIB
+//     MILLISECONDS_TO_FIRST_PAINT PEAK_RSS_KIB CPU_MILLISECONDS
 // The time runs from just before the program is started to the moment it reported, both on
-// CLOCK_MONOTONIC; the peak is the child's resident-set high-water mark from wait4. A program
+// CLOCK_MONOTONIC; the peak is the child's resident-set high-water mark from wait4, the CPU time
+// its user and system time, to its end (which follows the report at once). A program
 // that ends without reporting, or is still running after 30 seconds, is a failure (exit 1).
 #include <csignal>
 #include <cstdio>
@@ -83,6 +84,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no first painted frame reported (status %d)\n", argv[1], status);
         return 1;
     }
-    std::printf("%.2f %ld\n", static_cast<double>(reported - started) / 1e6, usage.ru_maxrss);
+    const long long cpuMicroseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
+                                      usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    const double cpu = static_cast<double>(cpuMicroseconds) / 1e3;
+    std::printf("%.2f %ld %.2f\n", static_cast<double>(reported - started) / 1e6, usage.ru_maxrss,
+                cpu);
     return 0;
 }

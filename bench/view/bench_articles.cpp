@@ -31,7 +31,7 @@ ArticleText* LongestArticle() {
 }
 
 ImageView::ImageView(int width, int height)
-    : image(width, height, QImage::Format_RGB32), surface(CreateSurfaceOnImage(&image, nullptr)) {
+    : image(width, height, QImage::Format_RGB32), surface(CreateSurfaceOnImage(&image)) {
     image.fill(Qt::white);
     FontChoice font{u"DejaVu Sans", 12, 97};
     RECT rect{0, 0, width, height};
