@@ -17,7 +17,7 @@ namespace {
 class FitTest : public testing::Test {
   protected:
     void SetUp() override {
-        surface = CreateSurfaceOnImage(&image, nullptr);
+        surface = CreateSurfaceOnImage(&image);
         LOGFONTW description{};
         description.lfHeight = -16;
         std::u16string name(u"DejaVu Sans");
