@@ -6,19 +6,32 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 // A font made ready for one kind of surface at one resolution. Measuring adds up whole-unit
 // advances, one per character, and drawing places each character at exactly that sum, so what is
-// measured is what is drawn. The Latin-1 advances are kept at hand, as nearly all text is Latin-1.
+// measured is what is drawn. A Latin-1 character's advance is kept at hand once it was first
+// asked for, as nearly all text is Latin-1 and a text uses few of the 256.
 struct FontFace {
+    FontFace() { std::fill(std::begin(latin1Advance), std::end(latin1Advance), Unknown); }
     virtual ~FontFace() = default;
-    virtual int WideAdvance(WCHAR c) const = 0; // for characters beyond Latin-1
+    virtual int FindAdvance(WCHAR c) const = 0;
 
-    int Advance(WCHAR c) const { return c < 256 ? latin1Advance[c] : WideAdvance(c); }
+    int Advance(WCHAR c) const {
+        if (c >= 256) {
+            return FindAdvance(c);
+        }
+        if (latin1Advance[c] == Unknown) {
+            latin1Advance[c] = FindAdvance(c);
+        }
+        return latin1Advance[c];
+    }
 
+    static constexpr int Unknown = -1;
     TEXTMETRICW metrics{};
-    int latin1Advance[256]{};
+    mutable int latin1Advance[256];
 };
 
 enum class ObjectKind { Font, Brush, Pen, Bitmap };

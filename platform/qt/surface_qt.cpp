@@ -71,18 +71,7 @@ struct QtFace : FontFace {
         qfont.setPixelSize(PixelSizeFor(font, qfont, resolution));
         raw = QRawFont::fromFont(qfont);
         underline = font.lfUnderline != 0;
-
-        QString latin1(256, QChar(u' '));
-        for (int c = 0; c < 256; ++c) {
-            latin1[c] = QChar(static_cast<char16_t>(c));
-        }
-        QList<quint32> glyphs = raw.glyphIndexesForString(latin1);
-        glyphs.resize(256);
-        QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-        for (int c = 0; c < 256; ++c) {
-            latin1Glyph[c] = glyphs[c];
-            latin1Advance[c] = c < advances.size() ? qRound(advances[c].x()) : 0;
-        }
+        std::fill(std::begin(latin1Glyph), std::end(latin1Glyph), UnknownGlyph);
 
         LONG ascent = static_cast<LONG>(std::ceil(raw.ascent()));
         LONG descent = static_cast<LONG>(std::ceil(raw.descent()));
@@ -96,22 +85,28 @@ struct QtFace : FontFace {
         metrics.tmWeight = weight;
     }
 
+    // Latin-1 glyphs, like their advances, are looked up when first asked for and then kept.
     quint32 Glyph(WCHAR c) const {
-        if (c < 256) {
+        if (c < 256 && latin1Glyph[c] != UnknownGlyph) {
             return latin1Glyph[c];
         }
         QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(c)));
-        return glyphs.isEmpty() ? 0 : glyphs[0];
+        const quint32 glyph = glyphs.isEmpty() ? 0 : glyphs[0];
+        if (c < 256) {
+            latin1Glyph[c] = glyph;
+        }
+        return glyph;
     }
 
-    int WideAdvance(WCHAR c) const override {
+    int FindAdvance(WCHAR c) const override {
         QList<QPointF> advances = raw.advancesForGlyphIndexes(QList<quint32>{Glyph(c)});
         return advances.isEmpty() ? 0 : qRound(advances[0].x());
     }
 
     QRawFont raw;
     bool underline = false;
-    quint32 latin1Glyph[256]{};
+    static constexpr quint32 UnknownGlyph = 0xFFFFFFFF;
+    mutable quint32 latin1Glyph[256];
 };
 
 // Everything a Qt surface draws is a drawing with a painter, which the kind of surface runs on its

@@ -18,7 +18,7 @@ struct TestFace : FontFace {
             a = advance;
         }
     }
-    int WideAdvance(WCHAR) const override { return advance; }
+    int FindAdvance(WCHAR) const override { return advance; }
 
     int advance;
 };
