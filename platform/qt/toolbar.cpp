@@ -5,9 +5,14 @@
 #include "platform/window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolBar>
 
 namespace {
@@ -46,13 +51,65 @@ class ToolbarWidget : public QToolBar {
     }
 };
 
-QIcon ButtonPicture(const QImage& strip, int index, int width, int height) {
-    QImage picture = strip.copy(index * width, 0, width, height);
-    QIcon icon;
-    for (int factor = 1; factor <= LargestPixelScale; ++factor) {
-        icon.addPixmap(PixelArtAtScale(picture, factor));
+// A button's picture at whole-pixel scales, each made when a size first asks for it, so that a
+// toolbar shown at one scale makes one picture per button. A size asks for the smallest scale that
+// covers it (the largest when none does), shrunk smoothly to fit, and the style makes the disabled
+// and selected looks from it.
+class PixelArtIcon : public QIconEngine {
+  public:
+    explicit PixelArtIcon(const QImage& picture) : picture_(picture) {}
+
+    QIconEngine* clone() const override { return new PixelArtIcon(*this); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QSize scaled = picture_.size() * FactorFor(size);
+        return scaled.boundedTo(size) == scaled ? scaled : scaled.scaled(size, Qt::KeepAspectRatio);
     }
-    return icon;
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        QPixmap picture = AtScale(FactorFor(size));
+        if (picture.width() > size.width() || picture.height() > size.height()) {
+            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state));
+    }
+
+  private:
+    int FactorFor(const QSize& size) const {
+        for (int factor = 1; factor < LargestPixelScale; ++factor) {
+            const QSize scaled = picture_.size() * factor;
+            if (scaled.width() >= size.width() && scaled.height() >= size.height()) {
+                return factor;
+            }
+        }
+        return LargestPixelScale;
+    }
+
+    const QPixmap& AtScale(int factor) {
+        QPixmap& picture = scaled_[factor - 1];
+        if (picture.isNull()) {
+            picture = PixelArtAtScale(picture_, factor);
+        }
+        return picture;
+    }
+
+    QImage picture_;
+    QPixmap scaled_[LargestPixelScale];
+};
+
+QIcon ButtonPicture(const QImage& strip, int index, int width, int height) {
+    return QIcon(new PixelArtIcon(strip.copy(index * width, 0, width, height)));
 }
 
 void AddButton(HWND toolbar, QToolBar* bar, const QImage& strip, const TBBUTTON& button,
