@@ -305,6 +305,19 @@ TEST_F(Window, SurfaceFollowsTheClientArea) {
     ReleaseDC(window, surface);
 }
 
+// No size of the client area, however small or large, has it painted again and again.
+TEST_F(Window, NoSizeKeepsThePaintsComing) {
+    Make();
+    ShowWindow(window, SW_SHOWNORMAL);
+    for (const QSize size : {QSize(1, 1), QSize(160, 1), QSize(1, 120), QSize(4000, 3000)}) {
+        MoveWindow(window, 0, 0, size.width(), size.height(), TRUE);
+        QTest::qWait(20);
+        received.clear();
+        QTest::qWait(20);
+        EXPECT_TRUE(Only(WM_PAINT).empty()) << size.width() << "x" << size.height();
+    }
+}
+
 // What the program draws outside WM_PAINT (a search's banner, say) stays on screen through the
 // repaints Qt makes for its own reasons; a window whose picture Qt lost is painted by its procedure
 // within the frame.
