@@ -1,4 +1,5 @@
 #include "platform/win32/procedures.h"
+#include "platform/win32/accessible_window.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ win::WNDPROC InstalledProcedure(win::HWND window) {
 
 win::LRESULT CALLBACK ProgramWindowProc(win::HWND window, win::UINT message, win::WPARAM wParam,
                                         win::LPARAM lParam) {
+    if (message == WM_NCDESTROY) {
+        ForgetAccessibleWindow(window);
+    }
+    if (message == WM_GETOBJECT) {
+        if (win::LRESULT answer = AnswerAccessibleObjectRequest(window, wParam, lParam)) {
+            return answer;
+        }
+    }
     WNDPROC procedure = CurrentProcedure(window);
     if (!procedure || IsSystemProcedure(procedure)) {
         return win::DefWindowProcW(window, message, wParam, lParam);

@@ -1,5 +1,6 @@
 // The drawing calls, on the system's device contexts or on the tests' deterministic surfaces.
 #include "platform/surface.h"
+#include "platform/accessible_client.h"
 #include "platform/text_placement.h"
 #include "platform/win32/gdi_objects.h"
 #include "platform/win32/test_device.h"
@@ -229,7 +230,9 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT* paint) {
     real.rcPaint = win::RECT{paint->rcPaint.left, paint->rcPaint.top, paint->rcPaint.right,
                              paint->rcPaint.bottom};
     DeselectAll(real.hdc);
-    return win::EndPaint(Real(window), &real);
+    BOOL ended = win::EndPaint(Real(window), &real);
+    AccessibleClientPainted(window);
+    return ended;
 }
 
 BOOL DeleteDC(HDC surface) {
