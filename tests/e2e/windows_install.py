@@ -23,7 +23,7 @@ SHORTCUT = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Lumera.ln
 CLI = FOLDER + "\\lumera-cli.exe"
 UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumera"
 SYSTEM_DLLS = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "kernel32.dll",
-               "msvcrt.dll", "shell32.dll", "user32.dll"}
+               "msvcrt.dll", "ole32.dll", "oleacc.dll", "oleaut32.dll", "shell32.dll", "user32.dll"}
 BLUE = (0x00, 0x00, 0xFF)
 PINNED = 0x4
 
