@@ -3,10 +3,16 @@
 #include "cli/command.h"
 #include "shell/program_options.h"
 
+#include <cstdio>
+
 namespace {
 
 int RunVersion(int argc, char**) {
-    return argc == 1 ? PrintProgramVersion() : 1;
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: lumera-cli version\n");
+        return 1;
+    }
+    return PrintProgramVersion();
 }
 
 const CliCommandRegistration registration({"version", "", RunVersion});

@@ -57,6 +57,19 @@ TEST(CliFailures, NumbersThatNameNoArticleAreRefused) {
     }
 }
 
+TEST(CliFailures, ArgumentsACommandDoesNotTakeAreNamedAsTheFault) {
+    const QStringList cases[] = {
+        {"version", "extra"}, {"list", "extra"}, {"text"},       {"records", "1", "2"}, {"search"},
+        {"week", "x"},        {"year"},          {"print", "1"}, {"render", "1"},
+    };
+    for (const QStringList& arguments : cases) {
+        const Outcome run = RunCli(arguments);
+        EXPECT_NE(run.status, 0) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.error.contains("lumera-cli " + arguments[0].toUtf8()))
+            << arguments.join(u' ').toStdString() << ": " << run.error.constData();
+    }
+}
+
 TEST(CliFailures, MarginsThatLeaveNoRoomForTheTextWriteNothing) {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
