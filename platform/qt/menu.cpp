@@ -4,6 +4,7 @@
 #include "platform/qt/window_object.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -54,9 +55,12 @@ void FillMenu(HWND window, PlatformMenu* menu, QMenu* target) {
         } else if (item.submenu) {
             FillMenu(window, item.submenu.get(), target->addMenu(item.label));
         } else {
-            // QMenu shows what follows a tab flush right, as the hint of a menu item.
-            QString text = item.hint.isEmpty() ? item.label : item.label + u'\t' + item.hint;
-            item.action = target->addAction(text);
+            item.action = target->addAction(item.label);
+            // The hint is shown flush right and read to a screen reader as the item's shortcut.
+            // The keys themselves belong to the accelerator table: the shortcut only works inside
+            // the open menu.
+            item.action->setShortcut(QKeySequence(item.hint, QKeySequence::PortableText));
+            item.action->setShortcutContext(Qt::WidgetShortcut);
             const WORD id = item.id;
             QObject::connect(item.action, &QAction::triggered, item.action, [window, id] {
                 if (!window->destroyed) {

@@ -229,8 +229,10 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("&File"));
     QList<QAction*> file = bar->actions()[0]->menu()->actions();
     ASSERT_EQ(file.size(), 8);
-    EXPECT_EQ(file[2]->text(), QStringLiteral("&Choose Article\tCtrl+D"));
-    EXPECT_TRUE(file[2]->shortcut().isEmpty()); // keys belong to the accelerator table
+    EXPECT_EQ(file[2]->text(), QStringLiteral("C&hoose Article"));
+    EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    // The keys belong to the accelerator table; the shortcut is only the menu's hint.
+    EXPECT_EQ(file[2]->shortcutContext(), Qt::WidgetShortcut);
 
     MENUITEMINFOW item{};
     item.cbSize = 44;
