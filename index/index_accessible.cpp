@@ -1,10 +1,11 @@
 #include "index/index_accessible.h"
+#include "index/index_focus.h"
 
 void IndexListContent(IndexView* view, AccessibleContent* content) {
     if (!view || !view->Text || !view->Lines) {
         return;
     }
-    const IndexLine* firstOnScreen = FirstVisibleLine(view);
+    const IndexLine* focus = FocusedLine(view);
     int entries = 0;
     const IndexLine* previous = nullptr; // the shown line before, when it is of the same run
     for (const IndexLine* line = view->Lines; line->Style != 0; ++line) {
@@ -17,7 +18,7 @@ void IndexListContent(IndexView* view, AccessibleContent* content) {
         } else {
             ++entries;
         }
-        if (line == firstOnScreen) {
+        if (line == focus) {
             content->caret = entries - 1;
         }
         // Index characters are ISO 8859-1: each byte is its own code point.

@@ -5,5 +5,5 @@
 #include "platform/accessibility.h"
 
 // One entry a line for every record the list shows (a record broken over several lines is one
-// entry), with the caret on the first entry on screen.
+// entry), with the caret on the entry that has the keyboard focus.
 void IndexListContent(IndexView* view, AccessibleContent* content);

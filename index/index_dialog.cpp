@@ -3,6 +3,7 @@
 // clicks, and the article it closes with.
 #include "index/choose_section.h"
 #include "index/index_accessible.h"
+#include "index/index_focus.h"
 #include "index/index_paint.h"
 #include "index/index_text.h"
 #include "platform/allocation.h"
@@ -80,8 +81,13 @@ void Open(HWND window) {
     } else {
         FreeMemory(text);
     }
+    FocusArticle(dialog.view, dialog.result);
     UpdateIndexScrollBar();
     PlaceOverOwner();
+    if (ScrollFocusIntoView(dialog.view)) {
+        PaintIndex(dialog.view, true);
+        UpdateIndexScrollBar();
+    }
 }
 
 void LayOutAgain(int width, int height) {
@@ -104,22 +110,65 @@ void ScrollBy(int amount) {
     }
 }
 
-// Page Up and Page Down move by one line, End and Home to the ends.
-bool OnKey(WPARAM key) {
-    const IndexView* view = dialog.view;
-    const int maxScroll = view ? view->MaxScroll : 0;
-    const int position = view ? view->ScrollPos : 0;
-    int amount = 0;
-    switch (key) {
-    case VK_PRIOR:
-    case VK_UP: amount = -1; break;
-    case VK_NEXT:
-    case VK_DOWN: amount = 1; break;
-    case VK_END: amount = maxScroll != 0 ? maxScroll : 1; break;
-    case VK_HOME: amount = position != 0 ? -position : -1; break;
-    default: return false;
+// Runs shown above the focus, at most: the steps Page Up and Page Down take.
+int FocusPage(const IndexView* view) {
+    return view->LinesDrawn > 1 ? view->LinesDrawn - 1 : 1;
+}
+
+bool IsHeader(const IndexLine* line) {
+    return line && (line->Id & IndexGroupHeader);
+}
+
+bool IsExpanded(const IndexLine* line) {
+    return line && (line->Style & IndexExpanded);
+}
+
+// Opens or closes the focused group when it is not so already; false when that changes nothing.
+bool SetFocusedGroupOpen(bool open) {
+    IndexLine* focus = FocusedLine(dialog.view);
+    if (!IsHeader(focus) || IsExpanded(focus) == open) {
+        return false;
     }
-    ScrollBy(amount);
+    ToggleGroup(dialog.view, focus);
+    return true;
+}
+
+// Moves the focus (or opens and closes the focused group); false for a key that is not the list's.
+bool MoveFocusForKey(WPARAM key) {
+    IndexView* view = dialog.view;
+    switch (key) {
+    case VK_UP: MoveFocus(view, -1); return true;
+    case VK_DOWN: MoveFocus(view, 1); return true;
+    case VK_PRIOR: MoveFocus(view, -FocusPage(view)); return true;
+    case VK_NEXT: MoveFocus(view, FocusPage(view)); return true;
+    case VK_HOME: MoveFocus(view, -view->LineCount); return true;
+    case VK_END: MoveFocus(view, view->LineCount); return true;
+    case VK_RIGHT:
+    case VK_ADD:
+    case VK_OEM_PLUS: SetFocusedGroupOpen(true); return true;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS: SetFocusedGroupOpen(false); return true;
+    case VK_LEFT:
+        if (!SetFocusedGroupOpen(false)) {
+            FocusEnclosingHeader(view);
+        }
+        return true;
+    default:
+        if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
+            FocusEntryStartingWith(view, static_cast<WORD>(key));
+            return true;
+        }
+        return false;
+    }
+}
+
+// The keys move the focus line; the list scrolls only as far as it takes to keep it in sight.
+bool OnKey(WPARAM key) {
+    if (!dialog.view || !MoveFocusForKey(key)) {
+        return false;
+    }
+    ScrollFocusIntoView(dialog.view);
+    PaintIndex(dialog.view, true);
     UpdateIndexScrollBar();
     return true;
 }
@@ -162,9 +211,26 @@ void OnClick(HWND window, LPARAM lParam) {
     }
 }
 
+// Enter chooses the focused entry, or opens or closes the focused group and stays. Without a
+// list it closes on the current article.
+void OnEnter(HWND window) {
+    IndexLine* focus = FocusedLine(dialog.view);
+    if (IsHeader(focus)) {
+        ToggleGroup(dialog.view, focus);
+        ScrollFocusIntoView(dialog.view);
+        PaintIndex(dialog.view, true);
+        UpdateIndexScrollBar();
+        return;
+    }
+    if (focus && (focus->Id & IndexArticleEntry)) {
+        dialog.result = focus->Id & IndexNumberMask;
+    }
+    EndDialog(window, IDOK);
+}
+
 INT_PTR OnCommand(HWND window, WPARAM wParam) {
     switch (LOWORD(wParam)) {
-    case IDOK: EndDialog(window, IDOK); return 1; // the current article stays
+    case IDOK: OnEnter(window); return 1;
     case IDCANCEL:
         dialog.result = 0;
         EndDialog(window, IDCANCEL);

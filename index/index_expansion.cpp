@@ -14,14 +14,6 @@ bool IsHeader(const IndexLine& line) {
     return (line.Id & IndexGroupHeader) != 0;
 }
 
-IndexLine* AfterRun(IndexLine* line) {
-    const WORD id = line->Id;
-    while (line->Style != 0 && line->Id == id) {
-        ++line;
-    }
-    return line;
-}
-
 void Show(IndexView* view, IndexLine* line) {
     if (!IsShown(*line)) {
         line->Style |= IndexShown;

@@ -2,6 +2,7 @@
 // left of each run's first line (a boxed plus or minus for a group, a page for an article), then
 // the text. Only whole lines are drawn; the rest of the list stays white.
 #include "index/index_paint.h"
+#include "index/index_focus.h"
 #include "platform/bitmap.h"
 #include "state/app_settings.h"
 #include "state/colour_scheme.h"
@@ -17,6 +18,16 @@ HBITMAP MarkerFor(const IndexLine& line) {
     }
     return (line.Style & IndexExpanded) ? AppSettings.ExpandedBoxBitmap
                                         : AppSettings.CollapsedBoxBitmap;
+}
+
+// Around the marker and the text of every line of the focused run that was drawn, inside the list.
+void DrawFocus(IndexView* view, const RECT& lines) {
+    if (lines.bottom <= lines.top) {
+        return;
+    }
+    RECT around{std::max<LONG>(lines.left - 2, view->Left), lines.top,
+                std::min<LONG>(lines.right + 2, view->Left + view->Width), lines.bottom};
+    DrawFocusRect(view->Surface, &around);
 }
 
 } // namespace
@@ -58,6 +69,9 @@ void PaintIndex(IndexView* view, bool clear) {
     int y = view->Top;
     BYTE previous = line->Style;
     WORD lastId = 0;
+    IndexLine* focus = FocusedLine(view);
+    const IndexLine* focusEnd = focus ? AfterRun(focus) : nullptr;
+    RECT focused{}; // what was drawn of the focused run
     for (; line->Style != 0 && line->RowHeight <= room; ++line) {
         if (!IsShown(*line)) {
             continue;
@@ -71,11 +85,19 @@ void PaintIndex(IndexView* view, bool clear) {
         }
         DrawLineText(view->Surface, view->Text + line->Offset, line->Count, line->X, y,
                      line->LineWidth, line->RowHeight);
+        if (line >= focus && line < focusEnd) {
+            if (focused.bottom == 0) {
+                focused = RECT{line->X - IndexIndent, y, line->X, y};
+            }
+            focused.right = std::max<LONG>(focused.right, line->X + line->LineWidth);
+            focused.bottom = y + line->RowHeight;
+        }
         previous = line->Style;
         y += line->RowHeight;
         room -= line->RowHeight;
         ++view->LinesDrawn;
     }
+    DrawFocus(view, focused);
     SelectObject(view->Surface, before);
     SetTextColor(view->Surface, colour);
     SetBkColor(view->Surface, back);
@@ -113,6 +135,7 @@ int HitTestIndex(IndexView* view, int x, int y) {
         return 0; // right of the text, or beside an entry
     }
     const int toggled = ToggleGroup(view, line);
+    FocusLine(view, line);
     PaintIndex(view, true);
     return toggled;
 }

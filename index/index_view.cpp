@@ -86,6 +86,14 @@ bool ScrollIndex(IndexView* view, int delta) {
     return true;
 }
 
+IndexLine* AfterRun(IndexLine* line) {
+    const WORD id = line->Id;
+    while (line->Style != 0 && line->Id == id) {
+        ++line;
+    }
+    return line;
+}
+
 IndexLine* FirstVisibleLine(IndexView* view) {
     IndexLine* line = view->Lines;
     for (int passed = 0; passed < view->ScrollPos && line->Style != 0; ++line) {

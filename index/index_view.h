@@ -36,6 +36,7 @@ struct IndexView {
     WORD LineCount;
     WORD LineCapacity;
     WORD MaxScroll;
+    WORD FocusRun; // the run with the keyboard focus, counted among all runs from the first
 };
 
 constexpr int IndexIndent = 13; // pixels per level, and the width of the marker column
@@ -69,6 +70,8 @@ bool ScrollIndex(IndexView* view, int delta); // true when ScrollPos changed
 
 // The first line a paint or a hit test starts from: the one after the ScrollPos-th shown line.
 IndexLine* FirstVisibleLine(IndexView* view);
+// The line after the run that `line` starts, or the terminator.
+IndexLine* AfterRun(IndexLine* line);
 
 // Expansion. A saved run is a shown run's Id and its IndexExpanded bit; a list of them ends with
 // an Id of 0 and is released with FreeMemory.

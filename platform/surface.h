@@ -104,6 +104,9 @@ int FillRect(HDC surface, const RECT* rect, HBRUSH brush);
 // Outlines left..right-1, top..bottom-1 with the selected pen and fills the inside with the
 // selected brush. A new surface has a black one-unit pen and the white stock brush.
 BOOL Rectangle(HDC surface, int left, int top, int right, int bottom);
+// The keyboard focus drawn around the rectangle: a dotted outline that inverts what is under it,
+// so that drawing it a second time takes it away again.
+BOOL DrawFocusRect(HDC surface, const RECT* rect);
 
 // Window surfaces. A window's surface draws into the picture behind the window at any time; the
 // picture reaches the screen at the next frame.

@@ -18,9 +18,19 @@
 struct SurfaceDrawing {
     // The last four are a test printer's document and page calls; a document's start carries
     // the document's name as its text.
-    enum Kind { Text, Fill, Outline, Bitmap, DocumentStart, PageStart, PageEnd, DocumentEnd };
+    enum Kind {
+        Text,
+        Fill,
+        Outline,
+        Focus,
+        Bitmap,
+        DocumentStart,
+        PageStart,
+        PageEnd,
+        DocumentEnd
+    };
     Kind kind = Text;
-    RECT rect{};      // the rectangle passed (text) or painted (fill, outline, bitmap)
+    RECT rect{};      // the rectangle passed (text) or painted (fill, outline, focus, bitmap)
     int x = 0, y = 0; // text: where its first character's cell starts
     std::u16string text;
     LONG fontHeight = 0; // text: the lfHeight and lfWeight of the font it was drawn in

@@ -80,6 +80,7 @@ struct PlatformSurface {
                                 const RECT* background) = 0;
     virtual void FillArea(const RECT& rect, COLORREF colour) = 0;
     virtual void OutlineArea(const RECT& rect, COLORREF penColour, COLORREF brushColour) = 0;
+    virtual void InvertDottedOutline(const RECT& rect) = 0;
     // The source part of the bitmap's picture, stretched over the destination.
     virtual void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source,
                             DWORD operation) = 0;

@@ -178,6 +178,32 @@ struct PainterSurface : PlatformSurface {
         });
     }
 
+    // Every other pixel of the outline, in a checkerboard from the top left corner, as the focus
+    // of a list line is drawn on Windows.
+    void InvertDottedOutline(const RECT& rect) override {
+        const QRect area = RectOf(rect);
+        Paint(area, false, [area](QPainter& painter) {
+            painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            auto dot = [&painter, &area](int x, int y) {
+                if ((x - area.left() + y - area.top()) % 2 == 0) {
+                    painter.fillRect(x, y, 1, 1, Qt::white);
+                }
+            };
+            for (int x = area.left(); x <= area.right(); ++x) {
+                dot(x, area.top());
+                if (area.bottom() > area.top()) {
+                    dot(x, area.bottom());
+                }
+            }
+            for (int y = area.top() + 1; y < area.bottom(); ++y) {
+                dot(area.left(), y);
+                if (area.right() > area.left()) {
+                    dot(area.right(), y);
+                }
+            }
+        });
+    }
+
     void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source,
                     DWORD operation) override {
         const QRect to = RectOf(destination);

@@ -85,6 +85,16 @@ BOOL Rectangle(HDC surface, int left, int top, int right, int bottom) {
     return TRUE;
 }
 
+BOOL DrawFocusRect(HDC surface, const RECT* rect) {
+    if (!surface || !rect) {
+        return FALSE;
+    }
+    if (rect->right > rect->left && rect->bottom > rect->top) {
+        surface->InvertDottedOutline(*rect);
+    }
+    return TRUE;
+}
+
 BOOL DeleteDC(HDC surface) {
     if (!surface) {
         return FALSE;

@@ -60,6 +60,10 @@ struct TestSurface : PlatformSurface {
         log->push_back(drawing);
     }
 
+    void InvertDottedOutline(const RECT& rect) override {
+        log->push_back(TestDrawing(SurfaceDrawing::Focus, rect));
+    }
+
     void DrawBitmap(const RECT& destination, HGDIOBJ bitmap, const RECT& source,
                     DWORD operation) override {
         SurfaceDrawing drawing = TestDrawing(SurfaceDrawing::Bitmap, destination);

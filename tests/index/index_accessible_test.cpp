@@ -1,6 +1,7 @@
 // The index list as a screen reader reads it: one entry for every record shown, whatever its
-// number of lines, and the caret on the first entry on screen.
+// number of lines, and the caret on the entry with the keyboard focus.
 #include "index/index_accessible.h"
+#include "index/index_focus.h"
 #include "index_fixture.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST_F(IndexTest, ScreenReaderGetsOneEntryPerShownRecord) {
     EXPECT_EQ(content.caret, 0);
 }
 
-TEST_F(IndexTest, ScreenReaderGetsABrokenRecordAsOneEntryAndTheCaretOnScreen) {
+TEST_F(IndexTest, ScreenReaderGetsABrokenRecordAsOneEntryAndTheCaretOnTheFocus) {
     MakeView(104, 45, IndexWithBookmarks({{29, "Acharei Mos - Kedoshim"}, {1, "Beraishis"}}));
     AccessibleContent content;
     IndexListContent(view, &content);
@@ -38,11 +39,11 @@ TEST_F(IndexTest, ScreenReaderGetsABrokenRecordAsOneEntryAndTheCaretOnScreen) {
     EXPECT_EQ(entries[3], u"Beraishis - Genesis");
     EXPECT_EQ(content.caret, 0);
 
-    ASSERT_TRUE(ScrollIndex(view, 3)); // past "Bookmarks" and both lines of the first mark
-    AccessibleContent scrolled;
-    IndexListContent(view, &scrolled);
-    EXPECT_EQ(scrolled.text, content.text);
-    EXPECT_EQ(scrolled.caret, 2) << "Beraishis";
+    ASSERT_TRUE(MoveFocus(view, 2)); // past "Bookmarks" and both lines of the first mark
+    AccessibleContent moved;
+    IndexListContent(view, &moved);
+    EXPECT_EQ(moved.text, content.text);
+    EXPECT_EQ(moved.caret, 2) << "Beraishis";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QAccessible>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -101,17 +102,49 @@ TEST_F(IndexDialogTest, ClickingABookOpensItAndClickingAnEntryGoesThere) {
     EXPECT_EQ(Choose(7), 1) << "Beraishis, the first entry of the opened book";
 }
 
-TEST_F(IndexDialogTest, KeysAndTheScrollBarScrollWithoutClosing) {
+TEST_F(IndexDialogTest, TheScrollBarScrollsWithoutClosing) {
     AppSettings.FrameHeight = 200; // a list of 150 pixels: the open book does not fit
     whileOpen = [](HWND dialog) {
         const int header = HeaderRowHeight(dialog);
         SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, header / 2));
-        SendMessageW(dialog, WM_KEYDOWN, VK_NEXT, 1); // one line down: "Beraishis" at the top
+        SendMessageW(dialog, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0); // "Beraishis"
         SendMessageW(dialog, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0); // "Noach"
-        EXPECT_EQ(SendMessageW(dialog, WM_KEYDOWN, VK_LEFT, 1), 1) << "not a key of the list";
         SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 3));
     };
     EXPECT_EQ(Choose(7), 2);
+}
+
+// Every article can be chosen without a mouse: the keys move the focus line from the current
+// article, open and close books, and Enter chooses the focused entry.
+TEST_F(IndexDialogTest, KeysMoveTheFocusAndEnterChoosesIt) {
+    const struct {
+        WORD current;
+        std::vector<WPARAM> keys; // Enter is sent after them
+        WORD chosen;
+    } cases[] = {
+        {2, {VK_DOWN}, 3},                                        // Noach to Lech-Lecha
+        {1, {VK_HOME, VK_DOWN, VK_DOWN}, 2},                      // the book's header, then down
+        {7, {}, 7},                                               // the current article
+        {7, {VK_LEFT, VK_RETURN, VK_DOWN}, 1},                    // Enter opens the focused book
+        {7, {VK_LEFT, VK_RIGHT, VK_DOWN, VK_DOWN}, 2},            // so does Right
+        {7, {VK_LEFT, VK_OEM_PLUS, VK_DOWN}, 1},                  // and plus
+        {7, {VK_LEFT, VK_ADD, VK_SUBTRACT, VK_DOWN, VK_DOWN}, 0}, // closed again: to Leviticus
+        {7, {'V'}, 8},                                            // the next entry with that letter
+        {7, {VK_END, VK_RETURN, VK_DOWN}, 60},                    // the Holiday book
+        {60, {VK_PRIOR}, 0},                                      // a page up: the first book
+    };
+    for (const auto& c : cases) {
+        whileOpen = [&c](HWND dialog) {
+            for (WPARAM key : c.keys) {
+                SendMessageW(dialog, WM_KEYDOWN, key, 1);
+            }
+            SendMessageW(dialog, WM_KEYDOWN, VK_RETURN, 1);
+            if (c.chosen == 0) {
+                SendMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 1); // the focus is on a book
+            }
+        };
+        EXPECT_EQ(Choose(c.current), c.chosen) << c.current << " then " << c.keys.size();
+    }
 }
 
 TEST_F(IndexDialogTest, BookmarksAreListedFirstAndPickedLikeAnyEntry) {

@@ -1,4 +1,5 @@
 // Drawing the list and hit-testing clicks on it.
+#include "index/index_focus.h"
 #include "index_fixture.h"
 #include "platform/bitmap.h"
 #include "state/app_settings.h"
@@ -83,6 +84,31 @@ TEST_F(IndexPaintTest, OnlyWholeLinesAreDrawnFromTheScrollPosition) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, u"Vayikra - Leviticus");
     EXPECT_EQ(view->LinesDrawn, 2);
+}
+
+// The focus rectangle stands around the marker and the text of every drawn line of the focused
+// record, inside the list, and only where that record is on screen.
+TEST_F(IndexPaintTest, TheFocusIsOutlinedAroundItsRecord) {
+    MakeView(104, 600, IndexWithBookmarks({{29, "Acharei Mos - Kedoshim"}}));
+    FocusLine(view, view->Lines + 1); // two lines: "Acharei Mos -" and "Kedoshim"
+    PaintIndex(view, true);
+    std::vector<SurfaceDrawing> focus = Drawn(SurfaceDrawing::Focus);
+    ASSERT_EQ(focus.size(), 1u);
+    EXPECT_EQ(focus[0].rect.left, 26 - 13 - 2);
+    EXPECT_EQ(focus[0].rect.top, EntryRow);
+    EXPECT_EQ(focus[0].rect.right, 104) << "its right edge, 2 past the text, kept in the list";
+    EXPECT_EQ(focus[0].rect.bottom, 3 * EntryRow);
+
+    FocusLine(view, view->Lines); // the Bookmarks header, its box at the list's edge
+    ClearTestSurfaceDrawings(surface);
+    PaintIndex(view, true);
+    ASSERT_EQ(Drawn(SurfaceDrawing::Focus).size(), 1u);
+    EXPECT_EQ(Drawn(SurfaceDrawing::Focus)[0].rect.left, 0);
+
+    view->ScrollPos = 1;
+    ClearTestSurfaceDrawings(surface);
+    PaintIndex(view, true);
+    EXPECT_TRUE(Drawn(SurfaceDrawing::Focus).empty()) << "scrolled out of sight";
 }
 
 TEST_F(IndexPaintTest, MissingBitmapLeavesOnlyTheMarkerOut) {
