@@ -88,7 +88,7 @@ TEST_F(Startup, ExitSavesFlagsAndPlacement) {
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(frame->isVisible());
         EXPECT_EQ(frame->windowTitle(), QStringLiteral("Lumera"));
-        QAction* exit = MenuItem(frame, QStringLiteral("E&xit\tCtrl+Q"));
+        QAction* exit = MenuItem(frame, QStringLiteral("E&xit"));
         exitFound = exit != nullptr;
         if (exit) {
             exit->trigger();
