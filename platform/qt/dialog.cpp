@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
@@ -200,6 +201,27 @@ HWND FirstTabStop(HWND dialog) {
     return nullptr;
 }
 
+// A static text just before an edit or list box in the template is that box's label, which names it
+// to a screen reader, as on Windows.
+void LabelBoxes(HWND dialog) {
+    QLabel* label = nullptr;
+    for (QObject* child : dialog->client->children()) {
+        HWND control = WindowForWidget(qobject_cast<QWidget*>(child));
+        if (!control || control == dialog) {
+            continue;
+        }
+        const QString className = QString::fromStdU16String(control->className);
+        if (label && (className.compare(u"EDIT", Qt::CaseInsensitive) == 0 ||
+                      className.compare(u"LISTBOX", Qt::CaseInsensitive) == 0)) {
+            label->setBuddy(control->widget);
+        }
+        label = qobject_cast<QLabel*>(control->widget.data());
+        if (label && label->text().isEmpty()) {
+            label = nullptr;
+        }
+    }
+}
+
 } // namespace
 
 INT_PTR DialogBoxParamW(HINSTANCE, const WCHAR* templateName, HWND owner, DLGPROC procedure,
@@ -219,8 +241,12 @@ INT_PTR DialogBoxParamW(HINSTANCE, const WCHAR* templateName, HWND owner, DLGPRO
     if (!dialog) {
         return -1;
     }
+    LabelBoxes(dialog);
     // A nonzero answer asks the dialog to give the focus to the control it was offered.
     HWND first = FirstTabStop(dialog);
+    if (first) {
+        dialog->client->setFocusPolicy(Qt::NoFocus); // Tab goes round the controls only
+    }
     if (SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam) != 0 &&
         first && !state.ended) {
         SetFocus(first);

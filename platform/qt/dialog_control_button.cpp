@@ -1,6 +1,6 @@
 // The BUTTON class: BS_OWNERDRAW makes a button the dialog draws on WM_DRAWITEM, BS_AUTOCHECKBOX
-// a check box; anything else a push button (BS_DEFPUSHBUTTON: the one Enter presses). A click or
-// Space sends BN_CLICKED.
+// a check box; anything else a push button (BS_DEFPUSHBUTTON: the one Enter presses, unless the
+// focus is on another push button, which Enter then presses). A click or Space sends BN_CLICKED.
 #include "platform/button_control.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/window_cursor.h"
@@ -97,6 +97,7 @@ QWidget* MakeButton(HWND control, const DialogControlTemplate& item, QWidget* pa
     }
     auto* button = new QPushButton(item.text, parent);
     button->setDefault(item.HasStyle(u"BS_DEFPUSHBUTTON"));
+    button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, button, [control] { SendClicked(control); });
     return button;
 }

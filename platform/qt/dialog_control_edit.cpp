@@ -1,5 +1,7 @@
 // The EDIT class: a QLineEdit for one line, a QPlainTextEdit with ES_MULTILINE. The window's
-// text follows every change, so GetWindowTextW reads what the reader typed.
+// text follows every change, so GetWindowTextW reads what the reader typed. As in any dialog,
+// Tab moves on to the next control, and Enter in a box of several lines starts a new line only
+// with ES_WANTRETURN: otherwise it is the dialog's, which takes it as OK.
 #include "platform/button_control.h"
 #include "platform/edit_control.h"
 #include "platform/qt/control_font.h"
@@ -7,10 +9,32 @@
 #include "platform/qt/window_object.h"
 #include "platform/window_subclass.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
+
+class MultiLineBox : public QPlainTextEdit {
+  public:
+    MultiLineBox(const QString& text, bool wantReturn, QWidget* parent)
+        : QPlainTextEdit(text, parent), wantReturn_(wantReturn) {
+        setTabChangesFocus(true);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !wantReturn_ && !(event->modifiers() & Qt::ControlModifier)) {
+            event->ignore(); // on to the dialog
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+  private:
+    bool wantReturn_;
+};
 
 constexpr int NoLimit = 0x7FFFFFFE;
 
@@ -20,7 +44,7 @@ void KeepTitle(HWND control, const QString& text) {
 
 QWidget* MakeEdit(HWND control, const DialogControlTemplate& item, QWidget* parent) {
     if (item.HasStyle(u"ES_MULTILINE")) {
-        auto* box = new QPlainTextEdit(item.text, parent);
+        auto* box = new MultiLineBox(item.text, item.HasStyle(u"ES_WANTRETURN"), parent);
         box->setReadOnly(item.HasStyle(u"ES_READONLY"));
         box->setVerticalScrollBarPolicy(item.HasStyle(u"WS_VSCROLL") ? Qt::ScrollBarAsNeeded
                                                                      : Qt::ScrollBarAlwaysOff);

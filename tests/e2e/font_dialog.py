@@ -1,5 +1,6 @@
 """Ctrl+F opens "Choose Font" with the keyboard in the face list: Down picks a face, Enter is OK,
-and the face is the one stored after Ctrl+Q; Escape in a second opening changes nothing."""
+and the face is the one stored after Ctrl+Q; Escape in a second opening changes nothing; in a
+third, the next face and Tab past the size list and the preview to OK, then Enter, store it."""
 
 import time
 
@@ -47,4 +48,11 @@ with Settings() as settings:
     reader.quit()
     if [line for line in settings.text().splitlines() if line.startswith('"FontName"=')] != face:
         fail("Escape changed the face")
+
+    reader = start_reader(settings)
+    reader.keys("ctrl+f")
+    choose(["Down", "Tab", "Tab", "Tab", "Return"])
+    reader.quit()
+    if [line for line in settings.text().splitlines() if line.startswith('"FontName"=')] == face:
+        fail("Tab, Tab, Tab and Enter did not store the next face")
 print("ok")

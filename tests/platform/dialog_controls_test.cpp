@@ -4,12 +4,15 @@
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/list_box.h"
+#include "platform/message_box.h"
+#include "platform/qt/window_object.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/window_focus.h"
 #include "platform/window_subclass.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -146,6 +149,60 @@ TEST(EditBox, AMultiLineBoxTakesItsTextAndAFont) {
         SendDlgItemMessageW(dialog, Preview, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
         EXPECT_EQ(WidgetForWindow(GetDlgItem(dialog, Preview))->font().pixelSize(), 30);
         DeleteObject(font);
+        EndDialog(dialog, 0);
+    });
+}
+
+// Choose Font from the keyboard: Tab goes round the face list, the size list, the preview, OK and
+// Cancel without typing into the preview, Shift+Tab goes back; Enter is OK in the lists, starts a
+// line in the preview, and presses the push button that has the focus.
+TEST(DialogKeys, TabGoesRoundTheControlsAndEnterIsOk) {
+    Open(105, [](HWND dialog) {
+        QWidget* frame = WidgetForWindow(dialog);
+        auto focusedId = [frame] {
+            HWND control = WindowForWidget(frame->focusWidget());
+            return control ? control->controlId : 0;
+        };
+        auto press = [frame](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(frame->focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        };
+        SetDlgItemTextW(dialog, Preview, u"abc");
+        SetFocus(GetDlgItem(dialog, SortedList));
+        std::vector<int> order;
+        for (int i = 0; i < 5; ++i) {
+            press(Qt::Key_Tab);
+            order.push_back(focusedId());
+        }
+        EXPECT_EQ(order, (std::vector<int>{PlainList, Preview, IDOK, IDCANCEL, SortedList}));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focusedId(), IDCANCEL);
+        auto* preview = qobject_cast<QPlainTextEdit*>(WidgetForWindow(GetDlgItem(dialog, Preview)));
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->toPlainText(), QStringLiteral("abc")) << "no tab typed in passing";
+
+        const struct {
+            int focus;
+            std::vector<WPARAM> commands;
+        } enters[] = {
+            {SortedList, {MAKEWPARAM(IDOK, 0)}},
+            {PlainList, {MAKEWPARAM(IDOK, 0)}},
+            {Preview, {}},
+            {IDOK, {MAKEWPARAM(IDOK, BN_CLICKED)}},
+            {IDCANCEL, {MAKEWPARAM(IDCANCEL, BN_CLICKED)}},
+        };
+        for (const auto& enter : enters) {
+            SetFocus(GetDlgItem(dialog, enter.focus));
+            commands.clear();
+            press(Qt::Key_Return);
+            std::vector<WPARAM> told;
+            for (WPARAM command : commands) {
+                if (HIWORD(command) != LBN_SETFOCUS) {
+                    told.push_back(command);
+                }
+            }
+            EXPECT_EQ(told, enter.commands) << "Enter on " << enter.focus;
+        }
+        EXPECT_EQ(preview->toPlainText().count(u'\n'), 1) << "Enter started a line in the preview";
         EndDialog(dialog, 0);
     });
 }
