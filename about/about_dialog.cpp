@@ -1,5 +1,6 @@
 #include "about/about_dialog.h"
 #include "about/web_link.h"
+#include "platform/accessibility.h"
 #include "platform/button_control.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
@@ -89,6 +90,7 @@ INT_PTR AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 HFONT InitAboutDialog(HWND dialog) {
     FillInBuildTexts(dialog);
     HWND link = GetDlgItem(dialog, LinkControlId);
+    ExposeControlAsLink(link);
     HDC surface = GetDC(link);
     Subclass(link);
     auto dialogFont = reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0));

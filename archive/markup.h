@@ -82,6 +82,14 @@ constexpr COLORREF StyledTextColor(BYTE style) {
     return (style & (StyleLarge | StyleBold)) == (StyleLarge | StyleBold) ? BlueText : BlackText;
 }
 
+// The two headings an article opens with: its book's, and its portion's name.
+constexpr BYTE BookHeadingStyle = 0xCC;    // large, bold, centred, a gap after
+constexpr BYTE PortionHeadingStyle = 0xC1; // centred, a gap after
+
+constexpr bool IsHeadingStyle(BYTE style) {
+    return style == BookHeadingStyle || style == PortionHeadingStyle;
+}
+
 // ---- Layout byte of a text record ----
 
 constexpr BYTE LayoutIndentMask = 0x3F;  // left indent in device units (from the right edge

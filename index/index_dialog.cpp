@@ -67,9 +67,23 @@ void ListContent(HWND, AccessibleContent* content) {
     IndexListContent(dialog.view, content);
 }
 
+void OnEnter(HWND window);
+
+// A screen reader's activation of an entry is Enter on it.
+void ActivateEntry(HWND window, int entry) {
+    if (IndexLine* line = ShownRunAt(dialog.view, entry)) {
+        FocusLine(dialog.view, line);
+        OnEnter(window);
+    }
+}
+
 void Open(HWND window) {
     dialog.window = window;
-    ExposeClientArea(window, AccessibleRole::List, ListContent);
+    AccessibleClientArea list;
+    list.role = AccessibleRole::List;
+    list.content = ListContent;
+    list.activate = ActivateEntry;
+    ExposeClientArea(window, list);
     dialog.surface = GetDC(window);
     GetClientRect(window, &dialog.area);
     dialog.area.right -= GetSystemMetrics(SM_CXVSCROLL);

@@ -1,25 +1,59 @@
 // What a screen reader learns about a window whose client area the program draws itself. Only the
-// program knows what it drew, so it registers, for such a window, its role and a procedure that
-// gives the text; the platform hands both to Qt's accessibility support (and so to AT-SPI and
-// Orca) and tells listeners when the text changes, which it notices whenever the window is
+// program knows what it drew, so it registers, for such a window, its role and procedures that
+// give the text, where each character or entry is on screen and what activating an entry does;
+// the platform hands them to the system's accessibility support (Qt's, and so AT-SPI and Orca, on
+// Linux) and tells listeners when the text changes, which it notices whenever the window is
 // painted again.
 #pragma once
 
 #include "platform/types.h"
 
 #include <string>
+#include <vector>
 
 enum class AccessibleRole {
-    Document, // one text, read as a whole; the caret stands at the start of what is on screen
-    List,     // one entry a line; the caret line is the current entry
+    Document, // one text, read as a whole
+    List,     // one entry a line; the caret line is the entry with the keyboard focus
+};
+
+// A stretch of a document's text that is a heading, read as a heading inside the document.
+struct AccessibleHeading {
+    int start;
+    int end;
+};
+
+// One entry of a list.
+struct AccessibleEntry {
+    RECT extent{};           // in the client area; empty while the entry is not on screen
+    bool expandable = false; // a group that opens and closes
+    bool expanded = false;
 };
 
 struct AccessibleContent {
+    std::u16string name; // what the part is called, for a document its title
     std::u16string text; // lines end with "\n"
     int caret = 0;       // a character offset for a document, a line for a list
+    // A document's selection, from start to end (none while they are equal).
+    int selectionStart = 0;
+    int selectionEnd = 0;
+    std::vector<AccessibleHeading> headings; // a document's, in order
+    std::vector<AccessibleEntry> entries;    // a list's, one for each line of the text
 };
 
-using AccessibleContentProc = void (*)(HWND window, AccessibleContent* content);
+struct AccessibleClientArea {
+    AccessibleRole role = AccessibleRole::Document;
+    void (*content)(HWND window, AccessibleContent* content) = nullptr;
+    // A document's character at a text offset: its cell in the client area, false while it is
+    // not on screen.
+    bool (*characterExtent)(HWND window, int offset, RECT* extent) = nullptr;
+    // A document's text offset of the character at a point of the client area, or -1.
+    int (*offsetAtPoint)(HWND window, POINT point) = nullptr;
+    // A list's entry activated, as Enter on it or a click does.
+    void (*activate)(HWND window, int entry) = nullptr;
+};
 
-// From now on the window's client area is of that role and its text is what the procedure gives.
-void ExposeClientArea(HWND window, AccessibleRole role, AccessibleContentProc content);
+// From now on the window's client area is of that role and reads as the procedures say.
+void ExposeClientArea(HWND window, const AccessibleClientArea& area);
+
+// A control the program draws itself that acts as a link: read by its text, activated as a click.
+void ExposeControlAsLink(HWND control);

@@ -6,6 +6,9 @@
 
 constexpr BYTE TBSTATE_ENABLED = 0x04;
 constexpr BYTE TBSTYLE_BUTTON = 0x00;
+// A toolbar style: each button's string is its tooltip. The strings are never drawn on the
+// buttons (on Windows the toolbar is told to show no rows of text).
+constexpr DWORD TBSTYLE_TOOLTIPS = 0x0100;
 
 struct TBBUTTON {
     int iBitmap;   // which image of the strip, counted from the left
@@ -14,7 +17,9 @@ struct TBBUTTON {
     BYTE fsStyle;
     BYTE bReserved[2];
     std::uintptr_t dwData;
-    std::intptr_t iString; // button text: not offered, always 0
+    // The button's name, a 0-terminated string, or 0: what a screen reader calls the button and,
+    // with TBSTYLE_TOOLTIPS, its tooltip.
+    std::intptr_t iString;
 };
 
 // A toolbar child of `parent` with the buttons given, their pictures cut from bitmap resource

@@ -13,25 +13,35 @@ constexpr int ImageCount = 7;
 constexpr int ImageSize = 16;
 constexpr UINT ButtonRecordSize = 20;
 
+struct Button {
+    WORD command;
+    const char16_t* name; // its tooltip, and what a screen reader calls it
+};
+
 // From the left; each button shows the image of its position in bitmap 114.
-constexpr WORD ButtonCommands[] = {
-    CommandPreviousArticle, CommandThisWeek,    CommandNextArticle, CommandFont,
-    CommandSearch,          CommandSearchAgain, CommandIndex};
+constexpr Button Buttons[] = {{CommandPreviousArticle, u"Previous Article"},
+                              {CommandThisWeek, u"This Week"},
+                              {CommandNextArticle, u"Next Article"},
+                              {CommandFont, u"Font"},
+                              {CommandSearch, u"Search"},
+                              {CommandSearchAgain, u"Search Again"},
+                              {CommandIndex, u"Index"}};
 
 } // namespace
 
 int CreateToolbar(HWND mainWindow) {
     AppSettings.MainWindow = mainWindow;
-    TBBUTTON buttons[std::size(ButtonCommands)]{};
-    for (int i = 0; i < static_cast<int>(std::size(ButtonCommands)); ++i) {
+    TBBUTTON buttons[std::size(Buttons)]{};
+    for (int i = 0; i < static_cast<int>(std::size(Buttons)); ++i) {
         buttons[i].iBitmap = i;
-        buttons[i].idCommand = ButtonCommands[i];
+        buttons[i].idCommand = Buttons[i].command;
         buttons[i].fsState = TBSTATE_ENABLED;
         buttons[i].fsStyle = TBSTYLE_BUTTON;
+        buttons[i].iString = reinterpret_cast<std::intptr_t>(Buttons[i].name);
     }
-    AppSettings.Toolbar = CreateToolbarEx(mainWindow, WS_CHILD | WS_VISIBLE, ToolbarId, ImageCount,
-                                          AppSettings.Instance, ToolbarBitmap, buttons,
-                                          static_cast<int>(std::size(buttons)), ImageSize,
-                                          ImageSize, ImageSize, ImageSize, ButtonRecordSize);
+    AppSettings.Toolbar = CreateToolbarEx(
+        mainWindow, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, ToolbarId, ImageCount,
+        AppSettings.Instance, ToolbarBitmap, buttons, static_cast<int>(std::size(buttons)),
+        ImageSize, ImageSize, ImageSize, ImageSize, ButtonRecordSize);
     return CreateMainView(mainWindow);
 }

@@ -17,8 +17,6 @@ struct Paragraph {
     std::string text;
 };
 
-constexpr BYTE HeadingStyle = 0xCC;
-constexpr BYTE PortionNameStyle = 0xC1;
 constexpr BYTE BodyStyle = 0x81;
 constexpr BYTE ListItemLayout = 0x40; // hanging level 1
 constexpr BYTE ClosingStyle = 0x89;
@@ -77,10 +75,10 @@ bool ParseMarker(std::string_view line, int number, std::optional<Marker>* marke
         return Fail(number, "empty heading", error);
     }
     if (StartsWith(line, "== ")) {
-        return paragraph(PortionNameStyle, 0x00, line.substr(3));
+        return paragraph(PortionHeadingStyle, 0x00, line.substr(3));
     }
     if (StartsWith(line, "= ")) {
-        return paragraph(HeadingStyle, 0x00, line.substr(2));
+        return paragraph(BookHeadingStyle, 0x00, line.substr(2));
     }
     if (StartsWith(line, "=")) {
         return Fail(number, "a heading is \"= text\" or \"== text\"", error);

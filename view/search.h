@@ -24,7 +24,5 @@ struct ArticleHeadings {
     HeadingLine book;    // the first record's text when its style is BookHeadingStyle
     HeadingLine portion; // the next record's text when its style is PortionHeadingStyle
 };
-constexpr BYTE BookHeadingStyle = 0xCC;
-constexpr BYTE PortionHeadingStyle = 0xC1;
 
 ArticleHeadings ReadHeadings(const ArticleText* text);

@@ -115,6 +115,10 @@ QIcon ButtonPicture(const QImage& strip, int index, int width, int height) {
 void AddButton(HWND toolbar, QToolBar* bar, const QImage& strip, const TBBUTTON& button,
                int bitmapCount, int bitmapWidth, int bitmapHeight) {
     auto* action = new QAction(bar);
+    if (button.iString != 0) {
+        action->setText(QString::fromUtf16(reinterpret_cast<const char16_t*>(button.iString)));
+    }
+    action->setToolTip((toolbar->style & TBSTYLE_TOOLTIPS) ? action->text() : QString());
     if (button.iBitmap >= 0 && button.iBitmap < bitmapCount) {
         action->setIcon(ButtonPicture(strip, button.iBitmap, bitmapWidth, bitmapHeight));
     }

@@ -178,6 +178,7 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void BuildFrame(HWND window) {
+    InstallAccessibleInterfaces();
     auto* frame = new FrameWindow(window);
     window->widget = frame;
     auto* column = new QVBoxLayout(frame);

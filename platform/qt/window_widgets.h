@@ -32,6 +32,7 @@ class ClientArea : public QWidget {
 class FrameWindow : public QWidget {
   public:
     explicit FrameWindow(HWND window);
+    HWND window() const { return window_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

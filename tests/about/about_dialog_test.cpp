@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
@@ -123,6 +124,27 @@ TEST_F(AboutDialog, ClickOpensTheSiteAndEscapeThenCloses) {
         QTest::keyClick(link, Qt::Key_Escape);
     };
     EXPECT_EQ(Run(), IDCANCEL);
+}
+
+// A screen reader reads the about box as a dialog named by its caption, and the link as a link
+// named by its text whose action opens the site as a click does.
+TEST_F(AboutDialog, TheLinkIsALinkForScreenReaders) {
+    current.whileOpen = [](HWND dialog) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(WidgetForWindow(dialog));
+        EXPECT_EQ(box->role(), QAccessible::Dialog);
+        EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Lumera"));
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(LinkWidget(dialog));
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->role(), QAccessible::Link);
+        EXPECT_EQ(link->text(QAccessible::Name).toStdU16String(), ItemText(dialog, LinkControlId));
+        ASSERT_NE(link->actionInterface(), nullptr);
+        ASSERT_TRUE(link->actionInterface()->actionNames().contains(QStringLiteral("activate")));
+        link->actionInterface()->doAction(QStringLiteral("activate"));
+        ASSERT_EQ(session->opened.size(), 1u);
+        EXPECT_EQ(session->opened[0], ProductWebSite);
+        EndDialog(dialog, IDOK);
+    };
+    Run();
 }
 
 TEST_F(AboutDialog, OpensTheSameWayTwiceAndReleasesItsFonts) {

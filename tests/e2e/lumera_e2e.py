@@ -277,11 +277,13 @@ def window_named(title):
 
 
 def wait_for(condition, what, timeout=10):
-    """Waits until condition() is true; fails with `what` when it is not within the timeout."""
+    """Waits until condition() is true and gives what it gave; fails with `what` when it is not
+    within the timeout."""
     deadline = time.time() + timeout
     while time.time() < deadline:
-        if condition():
-            return
+        value = condition()
+        if value:
+            return value
         time.sleep(0.1)
     fail(what)
 

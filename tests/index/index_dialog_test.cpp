@@ -2,6 +2,7 @@
 #include "index/choose_section.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/scroll_bar.h"
 #include "platform/surface.h"
 #include "platform/virtual_keys.h"
@@ -160,19 +161,40 @@ TEST_F(IndexDialogTest, BookmarksAreListedFirstAndPickedLikeAnyEntry) {
     AppSettings.BookmarkCount = 0;
 }
 
-// A screen reader finds the list as a list of the entries it shows: the six books, and the
-// current article and the next one, revealed under theirs.
+// A screen reader finds the list as a list of the entries it shows (the six books, and the
+// current article and the next one, revealed under theirs), each where it is drawn, the books
+// as groups that open, the focus line as the selected entry; activating an entry chooses it.
 TEST_F(IndexDialogTest, ScreenReadersSeeTheListAndItsEntries) {
     whileOpen = [](HWND dialog) {
         QAccessibleInterface* list = AccessiblePart(dialog, QAccessible::List);
         ASSERT_NE(list, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetForWindow(dialog))->role(),
+                  QAccessible::Dialog);
         ASSERT_EQ(list->childCount(), 8);
-        EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Beraishis - Genesis"));
-        EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("Vayeitzei"));
+        QAccessibleInterface* genesis = list->child(0);
+        QAccessibleInterface* current = list->child(1);
+        EXPECT_EQ(genesis->text(QAccessible::Name), QStringLiteral("Beraishis - Genesis"));
+        EXPECT_EQ(current->text(QAccessible::Name), QStringLiteral("Vayeitzei"));
         EXPECT_EQ(list->child(7)->text(QAccessible::Name), QStringLiteral("Holiday"));
-        SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+
+        EXPECT_TRUE(genesis->state().expandable && genesis->state().collapsed);
+        EXPECT_FALSE(genesis->state().selected);
+        EXPECT_FALSE(current->state().expandable);
+        EXPECT_TRUE(current->state().selected) << "the focus line";
+        EXPECT_FALSE(genesis->rect().isEmpty());
+        EXPECT_EQ(current->rect().top(), genesis->rect().bottom() + 1);
+        EXPECT_EQ(list->childAt(current->rect().center().x(), current->rect().center().y()),
+                  current);
+
+        QAccessibleActionInterface* book = genesis->actionInterface();
+        ASSERT_NE(book, nullptr);
+        ASSERT_EQ(book->actionNames(), QStringList{QStringLiteral("activate")});
+        book->doAction(QStringLiteral("activate")); // opens the book and stays
+        EXPECT_TRUE(list->child(0)->state().expanded);
+        EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("Beraishis"));
+        list->child(2)->actionInterface()->doAction(QStringLiteral("activate"));
     };
-    EXPECT_EQ(Choose(7), 0);
+    EXPECT_EQ(Choose(7), 2) << "Noach, activated";
 }
 
 } // namespace

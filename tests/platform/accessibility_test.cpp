@@ -28,7 +28,10 @@ TEST(AccessibleList, EntriesAreTheLinesAndTheCurrentOneIsSelected) {
     ASSERT_NE(window, nullptr);
     lines = u"Genesis\nBereishis\nNoach\n";
     current = 1;
-    ExposeClientArea(window, AccessibleRole::List, ListContent);
+    AccessibleClientArea area;
+    area.role = AccessibleRole::List;
+    area.content = ListContent;
+    ExposeClientArea(window, area);
 
     QAccessibleInterface* list = AccessiblePart(window, QAccessible::List);
     ASSERT_NE(list, nullptr);

@@ -5,8 +5,8 @@
 #include "platform/edit_control.h"
 #include "platform/list_box.h"
 #include "platform/message_box.h"
-#include "platform/qt/window_object.h"
 #include "platform/qt/window_lookup.h"
+#include "platform/qt/window_object.h"
 #include "platform/window_focus.h"
 #include "platform/window_subclass.h"
 

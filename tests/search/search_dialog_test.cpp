@@ -8,6 +8,7 @@
 #include "search_fixture.h"
 #include "shell/search.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 
@@ -61,6 +62,9 @@ TEST_F(SearchDialog, OpensWithTheStoredTextAndMatchCaseAndTakesAtMost33Character
         edit->clear();
         QTest::keyClicks(edit, QString(34, QLatin1Char('x')));
         EXPECT_EQ(edit->text().size(), 33) << "no 34th character";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
+                  QStringLiteral("Search"))
+            << "named by the label above it";
         Press(dialog, VK_ESCAPE);
     });
 }

@@ -2,6 +2,7 @@
 // caret following the reading position. (The offscreen platform has no accessibility bridge, so
 // the change notices themselves cannot be watched here.)
 #include "main_window_fixture.h"
+#include "platform/qt/window_lookup.h"
 #include "platform/virtual_keys.h"
 #include "tests/support/accessible_part.h"
 
@@ -39,6 +40,80 @@ TEST_F(ScreenReader, ReadsTheArticleFromWhereTheReaderIs) {
     View().ScrollPos = 0;
     EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("Caf\u00e9\nEnd\n"));
     EXPECT_EQ(text->cursorPosition(), 0);
+}
+
+// The window a screen reader meets: a frame named "Lumera"; the toolbar's seven buttons named for
+// their commands, with the same tooltips; and the article a document named by its portion, whose
+// headings are read as headings and whose characters can be found on the screen and from a point.
+TEST_F(ScreenReader, NamesTheFrameTheButtonsAndTheArticle) {
+    OpenMainWindow(640, 2000);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(WidgetForWindow(window));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Lumera"));
+
+    QAccessibleInterface* toolbar = AccessiblePart(window, QAccessible::ToolBar);
+    ASSERT_NE(toolbar, nullptr);
+    QStringList names;
+    for (int i = 0; i < toolbar->childCount(); ++i) {
+        QAccessibleInterface* button = toolbar->child(i);
+        if (button->role() == QAccessible::Button && !button->state().invisible) {
+            names << button->text(QAccessible::Name);
+            EXPECT_EQ(button->text(QAccessible::Description), button->text(QAccessible::Name));
+        }
+    }
+    EXPECT_EQ(names, (QStringList{"Previous Article", "This Week", "Next Article", "Font", "Search",
+                                  "Search Again", "Index"}));
+
+    QAccessibleInterface* article = Article();
+    ASSERT_NE(article, nullptr);
+    EXPECT_EQ(article->text(QAccessible::Name), QStringLiteral("Vayigash"));
+    QStringList headings;
+    for (int i = 0; i < article->childCount(); ++i) {
+        if (article->child(i)->role() == QAccessible::Heading) {
+            headings << article->child(i)->text(QAccessible::Name);
+            EXPECT_FALSE(article->child(i)->rect().isEmpty());
+        }
+    }
+    EXPECT_EQ(headings, (QStringList{"Beraishis - Genesis", "Vayigash"}));
+
+    QAccessibleTextInterface* text = article->textInterface();
+    const int body =
+        static_cast<int>(text->text(0, text->characterCount()).indexOf(u"Vayigash covers"));
+    ASSERT_GT(body, 0);
+    QRect before;
+    for (int offset : {0, body, body + 1}) {
+        const QRect cell = text->characterRect(offset);
+        ASSERT_FALSE(cell.isEmpty()) << offset;
+        EXPECT_TRUE(WidgetForWindow(window)->geometry().contains(cell)) << offset;
+        EXPECT_EQ(text->offsetAtPoint(cell.center()), offset);
+        if (offset == body + 1) {
+            EXPECT_EQ(cell.left(), before.right() + 1) << "the next character, on the same row";
+            EXPECT_EQ(cell.top(), before.top());
+        }
+        before = cell;
+    }
+    EXPECT_TRUE(text->characterRect(body - 1).isEmpty()) << "a line end is drawn nowhere";
+    EXPECT_EQ(text->offsetAtPoint(QPoint(-100, -100)), -1);
+}
+
+// A search match is the document's selection, with the caret at its start.
+TEST_F(ScreenReader, ReadsTheSearchMatchAsTheSelection) {
+    OpenMainWindow();
+    ASSERT_EQ(LayoutArticle(AppSettings.View,
+                            MakeArticle({{0xCC, 0, "Book"}, {0x81, 0, "one two three"}}), true),
+              0);
+    View().HighlightStart = 2 + 5 + 2 + 4; // "two" in the second record
+    View().HighlightEnd = View().HighlightStart + 3;
+    QAccessibleTextInterface* text = Article()->textInterface();
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), QStringLiteral("two"));
+    EXPECT_EQ(text->cursorPosition(), start);
+    View().HighlightStart = View().HighlightEnd = 0;
+    EXPECT_EQ(text->selectionCount(), 0);
 }
 
 } // namespace

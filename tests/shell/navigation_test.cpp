@@ -101,9 +101,9 @@ TEST_F(Navigation, ToolbarButtonsSendTheirCommands) {
     ASSERT_NE(toolbar, nullptr);
     const QList<QAction*> buttons = toolbar->actions();
     ASSERT_EQ(buttons.size(), 7);
+    EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly) << "names are not drawn";
     for (QAction* button : buttons) {
         EXPECT_TRUE(button->isEnabled());
-        EXPECT_TRUE(button->text().isEmpty());
         EXPECT_FALSE(button->icon().isNull());
     }
     AppSettings.Lesson = 20;
