@@ -1,7 +1,8 @@
 """What a screen reader finds in the running reader, read through AT-SPI with pyatspi: the main
 window a frame named "Lumera", the seven toolbar buttons named and with their tooltips, the
 article a document named by its portion whose characters have their places on the screen, and
-"Choose Section" a dialog whose lines are list items with places, states and an action.
+"Choose Section" a dialog whose lines are list items with places, states and an action, and the
+search box labelled "Search".
 
 The scenario runs on a D-Bus session of its own (dbus-run-session), on which the accessibility
 bus starts when the reader asks for it, and leaves nothing behind when it ends."""
@@ -14,8 +15,6 @@ if os.environ.get("LUMERA_E2E_PRIVATE_BUS") != "1":
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
 
 os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-
-import time  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -117,12 +116,36 @@ def check_document(frame, portion):
     return document
 
 
-def check_index_dialog(reader, reader_window, current):
+def dialog_named(reader, title):
+    """The reader's dialog with that name on the screen, or None (a closed one may stay listed a
+    moment, hidden; one that goes away meanwhile is none)."""
+    try:
+        for child in reader:
+            if (child is not None and child.getRole() == pyatspi.ROLE_DIALOG
+                    and child.name == title and showing(child)):
+                return child
+    except Exception:  # the window went away while it was read
+        pass
+    return None
+
+
+def check_search_box(reader, reader_window):
+    reader_window.keys("alt+F3")
+    dialog = wait_for(lambda: dialog_named(reader, "Lumera"), "no Search dialog named Lumera")
+    boxes = [box.name for box in descendants(dialog, pyatspi.ROLE_TEXT)]
+    if boxes != ["Search"]:
+        fail("the search dialog's text boxes are named %s" % boxes)
+    windows = xdotool("search", "--onlyvisible", "--name", "^Lumera$").split()
+    box = next((window for window in windows if window != reader_window.window), None)
+    if box:
+        xdotool("windowfocus", "--sync", box)
+    xdotool("key", "Escape")
+    wait_for(lambda: not dialog_named(reader, "Lumera"), "Escape left the Search dialog open")
+
+
+def check_index_dialog(reader, reader_window):
     reader_window.keys("ctrl+d")
-    dialog = wait_for(lambda: next((c for c in reader if c is not None
-                                    and c.getRole() == pyatspi.ROLE_DIALOG
-                                    and c.name == "Choose Section"), None),
-                      "no dialog named Choose Section")
+    dialog = wait_for(lambda: dialog_named(reader, "Choose Section"), "no dialog named Choose Section")
     lists = descendants(dialog, pyatspi.ROLE_LIST)
     if len(lists) != 1:
         fail("%d lists in Choose Section, not one" % len(lists))
@@ -150,8 +173,7 @@ def check_index_dialog(reader, reader_window, current):
     if [action.getName(i) for i in range(action.nActions)] != ["activate"]:
         fail("an entry's actions are %s" % [action.getName(i) for i in range(action.nActions)])
     action.doAction(0)
-    wait_for(lambda: dialog.name != "Choose Section" or not showing(dialog) or
-             not any(c is not None and c.getRole() == pyatspi.ROLE_DIALOG for c in reader),
+    wait_for(lambda: not dialog_named(reader, "Choose Section"),
              "activating an entry left Choose Section open")
 
 
@@ -162,7 +184,8 @@ with Settings() as settings:
     frame = check_frame(reader)
     check_toolbar(frame)
     document = check_document(frame, "Noach")
-    check_index_dialog(reader, reader_window, "Noach")
+    check_search_box(reader, reader_window)
+    check_index_dialog(reader, reader_window)
     wait_for(lambda: document.name == "Lech-Lecha", "the document did not become Lech-Lecha")
     reader_window.quit()
     if settings.values().get("Lesson") != 3:
