@@ -19,7 +19,7 @@ constexpr auto NoMemory = static_cast<win::HRESULT>(0x8007000E);
 
 struct Exposure {
     AccessibleRole role;
-    AccessibleContentProc content;
+    void (*content)(HWND window, AccessibleContent* content);
 };
 
 std::map<win::HWND, Exposure>& ExposedWindows() {
@@ -188,11 +188,17 @@ class ClientAccessible : public win::IAccessible {
 
 } // namespace
 
-void ExposeClientArea(HWND window, AccessibleRole role, AccessibleContentProc content) {
-    if (window && content) {
-        ExposedWindows()[Real(window)] = Exposure{role, content};
+// FIXME: the characters' places, a list's entries as children and their activation are not
+// offered yet; the standard object gives the window's own place and focus.
+void ExposeClientArea(HWND window, const AccessibleClientArea& area) {
+    if (window && area.content) {
+        ExposedWindows()[Real(window)] = Exposure{area.role, area.content};
     }
 }
+
+// FIXME: the standard object of the button reads its text as a push button's; a link role needs
+// an object of its own.
+void ExposeControlAsLink(HWND) {}
 
 void ForgetAccessibleWindow(win::HWND window) {
     ExposedWindows().erase(window);

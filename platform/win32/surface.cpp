@@ -198,6 +198,17 @@ BOOL Rectangle(HDC surface, int left, int top, int right, int bottom) {
     return win::Rectangle(Real(surface), left, top, right, bottom);
 }
 
+BOOL DrawFocusRect(HDC surface, const RECT* rect) {
+    if (!surface || !rect) {
+        return FALSE;
+    }
+    if (TestDevice* device = AsTestDevice(surface)) {
+        device->Focus(*rect);
+        return TRUE;
+    }
+    return win::DrawFocusRect(Real(surface), Real(rect));
+}
+
 HDC GetDC(HWND window) {
     return window ? FromReal<HDC>(win::GetDC(Real(window))) : nullptr;
 }

@@ -93,6 +93,10 @@ void TestDevice::Outline(const RECT& rect) {
     log->push_back(drawing);
 }
 
+void TestDevice::Focus(const RECT& rect) {
+    log->push_back(TestDrawing(SurfaceDrawing::Focus, rect));
+}
+
 void TestDevice::Bitmap(const RECT& destination, HBITMAP bitmap, const RECT& source,
                         DWORD operation) {
     SurfaceDrawing drawing = TestDrawing(SurfaceDrawing::Bitmap, destination);

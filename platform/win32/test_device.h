@@ -20,6 +20,7 @@ class TestDevice {
     void Text(const WCHAR* text, int count, int x, int y, const RECT* clip);
     void Fill(const RECT& rect, COLORREF colour);
     void Outline(const RECT& rect);
+    void Focus(const RECT& rect);
     void Bitmap(const RECT& destination, HBITMAP bitmap, const RECT& source, DWORD operation);
     int Document(SurfaceDrawing::Kind kind, const WCHAR* name); // the document and page calls
 

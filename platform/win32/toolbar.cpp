@@ -39,9 +39,14 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount,
         real[i].dwData = buttons[i].dwData;
         real[i].iString = buttons[i].iString;
     }
-    return Ours(win::CreateToolbarEx(
+    win::HWND toolbar = win::CreateToolbarEx(
         Real(parent), style, controlId, bitmapCount, Real(bitmapInstance), bitmapId, real.data(),
-        buttonCount, buttonWidth, buttonHeight, bitmapWidth, bitmapHeight, sizeof(win::TBBUTTON)));
+        buttonCount, buttonWidth, buttonHeight, bitmapWidth, bitmapHeight, sizeof(win::TBBUTTON));
+    // The buttons' strings are their names and tooltips, never drawn under the pictures.
+    if (toolbar && (style & TBSTYLE_TOOLTIPS)) {
+        win::SendMessageW(toolbar, TB_SETMAXTEXTROWS, 0, 0);
+    }
+    return Ours(toolbar);
 }
 
 BOOL SetToolbarBackground(HWND toolbar, COLORREF colour) {

@@ -77,12 +77,18 @@ TEST(ScreenReaders, ADocumentGivesItsWholeTextAndAListItsCurrentLine) {
     standard->Release();
 
     EXPECT_NE(ReadClientArea(article).value, u"Vayigash\nYehudah steps forward.\n");
-    ExposeClientArea(article, AccessibleRole::Document, ArticleText);
-    ExposeClientArea(index, AccessibleRole::List, IndexLines);
+    AccessibleClientArea document{};
+    document.role = AccessibleRole::Document;
+    document.content = ArticleText;
+    ExposeClientArea(article, document);
+    AccessibleClientArea lines{};
+    lines.role = AccessibleRole::List;
+    lines.content = IndexLines;
+    ExposeClientArea(index, lines);
 
-    Reading document = ReadClientArea(article);
-    EXPECT_EQ(document.role, ROLE_SYSTEM_DOCUMENT);
-    EXPECT_EQ(document.value, u"Vayigash\nYehudah steps forward.\n");
+    Reading read = ReadClientArea(article);
+    EXPECT_EQ(read.role, ROLE_SYSTEM_DOCUMENT);
+    EXPECT_EQ(read.value, u"Vayigash\nYehudah steps forward.\n");
     Reading list = ReadClientArea(index);
     EXPECT_EQ(list.role, ROLE_SYSTEM_LIST);
     EXPECT_EQ(list.value, u"Vayeitzei");
