@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -165,6 +164,25 @@ void ClientArea::wheelEvent(QWheelEvent* event) {
                  MAKELPARAM(at.x(), at.y()), event->modifiers());
 }
 
+MenuBar::MenuBar(HWND window, QWidget* parent) : QMenuBar(parent), window_(window) {}
+
+void MenuBar::keyPressEvent(QKeyEvent* event) {
+    QMenuBar::keyPressEvent(event);
+    GiveKeyboardBack();
+}
+
+void MenuBar::keyReleaseEvent(QKeyEvent* event) {
+    QMenuBar::keyReleaseEvent(event);
+    GiveKeyboardBack();
+}
+
+// A bar with no highlighted menu is no longer being used from the keyboard.
+void MenuBar::GiveKeyboardBack() {
+    if (hasFocus() && !activeAction() && window_->client) {
+        window_->client->setFocus(Qt::MenuBarFocusReason);
+    }
+}
+
 FrameWindow::FrameWindow(HWND window) : QWidget(nullptr), window_(window) {
     setProperty("lumeraWindow", QVariant::fromValue(reinterpret_cast<quintptr>(window)));
 }
@@ -185,7 +203,7 @@ void BuildFrame(HWND window) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (window->menu) {
-        auto* bar = new QMenuBar(frame);
+        auto* bar = new MenuBar(window, frame);
         FillMenuBar(window, window->menu, bar);
         column->setMenuBar(bar);
     }

@@ -5,6 +5,7 @@
 
 #include "platform/types.h"
 
+#include <QMenuBar>
 #include <QWidget>
 
 class QScrollBar;
@@ -38,6 +39,23 @@ class FrameWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    HWND window_;
+};
+
+// A top-level window's menu bar. Leaving its keyboard navigation (Escape, or Alt on its own)
+// hands the keyboard back to the client area: Qt gives it back only to the widget it remembers
+// taking it from, and it forgets that widget when a second menu was opened from the keyboard
+// (Alt+F, Escape, Alt+G, Escape, Escape), leaving the keys with a bar that no longer wants them.
+class MenuBar : public QMenuBar {
+  public:
+    MenuBar(HWND window, QWidget* parent);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+  private:
+    void GiveKeyboardBack();
     HWND window_;
 };
 
