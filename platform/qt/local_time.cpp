@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -16,6 +19,72 @@ std::optional<QByteArray>& ZoneOverride() {
 
 QByteArray CurrentZoneId() {
     return ZoneOverride().value_or(QTimeZone::systemTimeZoneId());
+}
+
+// Where the zone database lives: TZDIR when set, as the C library has it.
+QString ZoneFolder() {
+    const QByteArray folder = qgetenv("TZDIR");
+    return QFileInfo(QString::fromLocal8Bit(folder.isEmpty() ? "/usr/share/zoneinfo" : folder))
+        .canonicalFilePath();
+}
+
+// The database's links, each old or other name to the zone it stands for ("L Asia/Jerusalem
+// Asia/Tel_Aviv"), from its compact source when it ships one.
+const QHash<QByteArray, QByteArray>& ZoneLinks(const QString& folder) {
+    static QHash<QByteArray, QByteArray> links;
+    static bool read = false;
+    if (!read) {
+        read = true;
+        QFile source(folder + QStringLiteral("/tzdata.zi"));
+        if (source.open(QIODevice::ReadOnly)) {
+            while (!source.atEnd()) {
+                const QList<QByteArray> fields = source.readLine().simplified().split(' ');
+                if (fields.size() == 3 && fields[0] == "L") {
+                    links.insert(fields[2], fields[1]);
+                }
+            }
+        }
+    }
+    return links;
+}
+
+// The name of the database file a path leads to, when it lies inside the database.
+QByteArray ZoneNameOfFile(const QString& folder, const QString& path) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (folder.isEmpty() || file.isEmpty() || !file.startsWith(folder + QLatin1Char('/'))) {
+        return {};
+    }
+    return file.mid(folder.size() + 1).toLocal8Bit();
+}
+
+// A zone known by another of its names (Asia/Tel_Aviv, Israel, a TZ of ":Israel" or of a path
+// into the database) by the one the database gives it, which is the one the Windows names are
+// listed for.
+QByteArray CanonicalZoneId(QByteArray id) {
+    if (id.startsWith(':')) {
+        id = id.mid(1);
+    }
+    const QString folder = ZoneFolder();
+    if (id.startsWith('/')) {
+        const QByteArray inside = ZoneNameOfFile(folder, QString::fromLocal8Bit(id));
+        if (inside.isEmpty()) {
+            return id;
+        }
+        id = inside;
+    }
+    const QHash<QByteArray, QByteArray>& links = ZoneLinks(folder);
+    for (int step = 0; step < 8 && links.contains(id); ++step) {
+        id = links.value(id);
+    }
+    // A database without its source: its files for other names lead to the zone's own.
+    if (!folder.isEmpty() && !id.isEmpty() && !id.contains("..")) {
+        const QByteArray file =
+            ZoneNameOfFile(folder, folder + QLatin1Char('/') + QString::fromLocal8Bit(id));
+        if (!file.isEmpty()) {
+            id = file;
+        }
+    }
+    return id;
 }
 
 } // namespace
@@ -36,9 +105,13 @@ void GetLocalTime(SYSTEMTIME* time) {
 
 DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* information) {
     const QByteArray zoneId = CurrentZoneId();
+    const QByteArray canonical = CanonicalZoneId(zoneId);
     QByteArray name = QTimeZone::ianaIdToWindowsId(zoneId);
     if (name.isEmpty()) {
-        name = zoneId;
+        name = QTimeZone::ianaIdToWindowsId(canonical);
+    }
+    if (name.isEmpty()) {
+        name = canonical;
     }
     const qsizetype count = std::min<qsizetype>(name.size(), 31);
     for (qsizetype i = 0; i < count; ++i) {

@@ -12,9 +12,9 @@ struct CliRun {
     int status;
 };
 
-CliRun RunCli(const std::string& arguments) {
-    // Outside Israel and with no stored settings, whatever this machine's own are.
-    const std::string command = "env TZ=UTC XDG_CONFIG_HOME=/nonexistent " +
+// Outside Israel unless told, and with no stored settings, whatever this machine's own are.
+CliRun RunCli(const std::string& arguments, const std::string& zone = "UTC") {
+    const std::string command = "env TZ=" + zone + " XDG_CONFIG_HOME=/nonexistent " +
                                 std::string(LUMERA_CLI) + " " + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     CliRun run{"", -1};
@@ -73,6 +73,16 @@ TEST(CalendarCommands, RefusesMalformedAndOutOfRangeInput) {
     EXPECT_EQ(RunCli("year 5561").status, 0);
     EXPECT_EQ(RunCli("year 6759").status, 0);
     EXPECT_EQ(RunCli("week").status, 0);
+}
+
+// Whatever name the system's zone goes by, Israel's zone gives Israel's schedule.
+TEST(CalendarCommands, EveryNameOfIsraelsZoneGivesIsraelsSchedule) {
+    for (const char* zone : {"Asia/Jerusalem", "Asia/Tel_Aviv", "Israel", ":Asia/Tel_Aviv",
+                             "/usr/share/zoneinfo/Asia/Tel_Aviv"}) {
+        EXPECT_EQ(RunCli("week 2006-06-10", zone).output,
+                  "2006-06-10\t14 Sivan 5766\t40\tBehaalosecha\n")
+            << zone;
+    }
 }
 
 } // namespace

@@ -46,6 +46,7 @@ TEST_F(ThisWeek, ZoneNamesThatMeanIsrael) {
         bool israel;
     } cases[] = {
         {"Asia/Jerusalem", true},  // "Israel Standard Time"
+        {"Asia/Tel_Aviv", true},   // another name of the same zone
         {"Israel", true},          //
         {"iSRAEL Daylight", true}, // any mix of case
         {"JERUSALEM/Old City", true},

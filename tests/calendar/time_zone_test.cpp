@@ -26,4 +26,14 @@ TEST(TimeZoneName, TheZoneIsraelStillBeginsWithIsrael) {
     EXPECT_EQ(StandardNameFor("Israel").substr(0, 6), u"Israel");
 }
 
+// Every name of a zone gives that zone's Windows name: its other names, a TZ of ":name", a path
+// into the zone database.
+TEST(TimeZoneName, OtherNamesOfAZoneGiveItsName) {
+    for (const char* zone : {"Asia/Tel_Aviv", "Israel", ":Asia/Tel_Aviv", ":Asia/Jerusalem",
+                             "/usr/share/zoneinfo/Israel", "/usr/share/zoneinfo/Asia/Jerusalem"}) {
+        EXPECT_EQ(StandardNameFor(zone), u"Israel Standard Time") << zone;
+    }
+    EXPECT_EQ(StandardNameFor("GB"), u"GMT Standard Time");
+}
+
 } // namespace
