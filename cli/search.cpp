@@ -20,17 +20,15 @@ constexpr const char* Usage = "TEXT [--match-case]";
 constexpr int ArticleCount = 60;
 constexpr int ContextCharacters = 30; // shown on each side of the match
 
-// The text as the Search dialog stores what is typed: each UTF-16 unit cut to its low byte.
-bool StoreSearchText(const char* utf8) {
+enum class Stored { Yes, WrongLength, Refused };
+
+// The text as the Search dialog stores what is typed.
+Stored StoreTypedText(const char* utf8) {
     const std::u16string text = Utf16FromArgument(utf8);
     if (text.empty() || text.size() > SearchTextLimit) {
-        return false;
+        return Stored::WrongLength;
     }
-    std::memset(AppSettings.SearchString, 0, sizeof AppSettings.SearchString);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        AppSettings.SearchString[i] = static_cast<char>(text[i] & 0xFF);
-    }
-    return AppSettings.SearchString[0] != 0;
+    return StoreSearchText(text.c_str()) ? Stored::Yes : Stored::Refused;
 }
 
 void PrintMatch(int number, const ArticleText* article, WORD offset) {
@@ -52,7 +50,14 @@ void PrintMatch(int number, const ArticleText* article, WORD offset) {
 
 int RunSearch(int argc, char** argv) {
     const bool matchCase = argc == 3 && std::strcmp(argv[2], "--match-case") == 0;
-    if ((argc != 2 && !matchCase) || !StoreSearchText(argv[1])) {
+    const Stored stored = argc == 2 || matchCase ? StoreTypedText(argv[1]) : Stored::WrongLength;
+    if (stored == Stored::Refused) {
+        const std::u16string reason(SearchTextRefused);
+        std::fprintf(stderr, "lumera-cli search: %s\n",
+                     Utf8FromUtf16(reason.c_str(), reason.size()).c_str());
+        return 1;
+    }
+    if (stored != Stored::Yes) {
         std::fprintf(stderr, "usage: lumera-cli search %s (1 to %d characters)\n", Usage,
                      SearchTextLimit);
         return 1;

@@ -1,6 +1,7 @@
-// The Search dialog: the edit box holds the search text widened byte for byte, Enter stores the
-// box's text (each unit cut to its low 8 bits) and Match Case, then searches unless the text is
-// empty. Escape and the close box change nothing.
+// The Search dialog: the edit box holds the search text widened byte for byte, Enter stores Match
+// Case and the box's text, each unit as its byte, then searches unless the text is empty. A text
+// with a character beyond one byte is refused with a message and left in the box. Escape and the
+// close box change nothing.
 #include "platform/button_control.h"
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
@@ -29,22 +30,21 @@ INT_PTR OnInitSearch(HWND dialog) {
     return 1; // the edit box gets the focus
 }
 
-void StoreSearch(HWND dialog) {
+void StoreMatchCase(HWND dialog) {
     if (SendDlgItemMessageW(dialog, MatchCaseBox, BM_GETCHECK, 0, 0) == BST_CHECKED) {
         AppSettings.Flags |= MatchCase;
     } else {
         AppSettings.Flags &= ~static_cast<DWORD>(MatchCase);
     }
-    WCHAR wide[SearchTextLimit + 1] = {};
-    GetWindowTextW(GetDlgItem(dialog, SearchTextBox), wide, SearchTextLimit + 1);
-    for (int i = 0; i <= SearchTextLimit; ++i) {
-        AppSettings.SearchString[i] = static_cast<char>(wide[i] & 0xFF);
-    }
 }
 
 void OnSearch(HWND dialog) {
-    StoreSearch(dialog);
-    if (AppSettings.SearchString[0] == 0 || RunSearch(dialog)) {
+    StoreMatchCase(dialog);
+    WCHAR typed[SearchTextLimit + 1] = {};
+    GetWindowTextW(GetDlgItem(dialog, SearchTextBox), typed, SearchTextLimit + 1);
+    if (!StoreSearchText(typed)) {
+        MessageBoxW(dialog, SearchTextRefused, u"Lumera", MB_OK | MB_ICONWARNING);
+    } else if (AppSettings.SearchString[0] == 0 || RunSearch(dialog)) {
         EndDialog(dialog, IDOK);
         return;
     }

@@ -11,6 +11,7 @@
 #include "platform/surface.h"
 #include "view/reader_view.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -130,7 +131,9 @@ WORD RowX(const ReaderView& view, BYTE style, WORD indent, WORD start, WORD line
     case AlignCenter: x = view.Left + indent + (view.Width - start - lineWidth) / 2; break;
     default: break;
     }
-    return static_cast<WORD>(x);
+    // A row forced into a view narrower than itself would start before the view, and below 0
+    // wrap to the far right; it starts at the view's left edge instead.
+    return static_cast<WORD>(std::max(x, view.Left));
 }
 
 void SelectParagraphFont(LayoutPass& pass, BYTE style) {

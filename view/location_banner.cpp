@@ -27,16 +27,23 @@ FittedLine FitLine(const ReaderView& view, const HeadingLine& line) {
     return fitted;
 }
 
-// A line wider than the box (only when the box was cut to the view's width) starts at the box's
-// left edge rather than before it.
-int DrawBannerLine(HDC surface, const ColourScheme& colours, const FittedLine& line,
-                   const RECT& box, int y, int height) {
+// A line wider than the inside of the box (only when the box was cut to the view's width) is cut
+// to what fits there, so that it leaves the frames alone.
+int DrawBannerLine(HDC surface, const ColourScheme& colours, FittedLine line, const RECT& box,
+                   int y, int height) {
     if (line.fit <= 0) {
         return y;
     }
-    const int x = box.left + std::max(0, (box.right - box.left - line.width) / 2);
-    DrawColoredText(surface, line.text, line.fit, x, y, line.width, height, colours.BannerText,
-                    colours.BannerBack);
+    const int inside = box.right - box.left;
+    if (line.width > inside) {
+        line.width = inside;
+        MeasureFit(surface, line.text, &line.width, &line.fit);
+    }
+    if (line.fit > 0) {
+        const int x = box.left + (inside - line.width) / 2;
+        DrawColoredText(surface, line.text, line.fit, x, y, line.width, height, colours.BannerText,
+                        colours.BannerBack);
+    }
     return y + height;
 }
 

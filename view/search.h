@@ -7,6 +7,14 @@
 // The longest search text; the stored field holds it and a 0 byte.
 constexpr int SearchTextLimit = 33;
 
+// Stores what was typed as the search text (AppSettings.SearchString), each UTF-16 unit as the
+// byte of the same value, up to the first 0 unit or the limit. A unit above 0xFF is a character
+// no article holds: the text is refused, nothing is stored, and the result is false.
+bool StoreSearchText(const WCHAR* typed);
+// Why such a text is refused, in the Search dialog and on the command line alike.
+constexpr const WCHAR* SearchTextRefused =
+    u"The search text holds a character outside Latin-1, which no article contains.";
+
 // The offset of the first match of the search text (AppSettings.SearchString, compared as the
 // MatchCase flag says) at or after `limit`, or 0 when there is none. A match lies inside one
 // record's text; the style and layout bytes are never searched.

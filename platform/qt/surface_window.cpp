@@ -1,5 +1,6 @@
 // Window surfaces: what the window procedures draw on their client areas.
 #include "platform/qt/surface_internal.h"
+#include "platform/qt/window_object.h"
 #include "platform/surface.h"
 #include "platform/surface_backend.h"
 
@@ -24,6 +25,12 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     if (paint->hdc) {
         paint->rcPaint =
             RECT{0, 0, GetDeviceCaps(paint->hdc, HORZRES), GetDeviceCaps(paint->hdc, VERTRES)};
+        // What was drawn straight onto the window since (a search's banner, say) goes with the
+        // rest when the window must be painted afresh, as the class's background brush erases it.
+        if (window->needsErase && window->background) {
+            FillRect(paint->hdc, &paint->rcPaint, window->background);
+        }
+        window->needsErase = false;
     }
     return paint->hdc;
 }

@@ -80,6 +80,7 @@ HWND MakeWindow(const WindowClass& windowClass, const WCHAR* title, DWORD style,
     window->title = title ? std::u16string(title) : std::u16string();
     window->procedure = windowClass.fields.lpfnWndProc;
     window->classStyle = windowClass.fields.style;
+    window->background = windowClass.fields.hbrBackground;
     window->style = style;
     window->exStyle = exStyle;
     window->parent = parent;
@@ -257,7 +258,11 @@ void ForEachTopLevelWindow(void (*visit)(HWND window, void* context), void* cont
 }
 
 void InvalidateWholeClient(HWND window) {
-    if (window->destroyed || window->needsPaint) {
+    if (window->destroyed) {
+        return;
+    }
+    window->needsErase = true;
+    if (window->needsPaint) {
         return;
     }
     window->needsPaint = true;

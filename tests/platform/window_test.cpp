@@ -341,6 +341,45 @@ TEST_F(Window, DrawingOutsidePaintSurvivesQtsRepaints) {
     EXPECT_EQ(received[0].message, WM_PAINT);
 }
 
+LRESULT PaintingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint{};
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// What was drawn straight onto a window stays until the window must be painted afresh (here
+// after a move with repainting); then its class's brush erases it before WM_PAINT draws.
+TEST_F(Window, PaintingAfreshErasesWithTheClassBrush) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = PaintingProc;
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = u"Eraser";
+    RegisterClassW(&windowClass);
+    window = CreateWindowExW(0, u"Eraser", u"E", 0, 40, 40, 300, 200, nullptr, nullptr, nullptr,
+                             nullptr);
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+    const auto drawnOver = [this] {
+        HDC surface = GetDC(window);
+        RECT corner{0, 0, 10, 10};
+        FillRect(surface, &corner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(window, surface);
+    };
+    const auto cornerPixel = [this] { return WindowBackingImage(window)->pixel(2, 2); };
+
+    drawnOver();
+    UpdateWindow(window);
+    EXPECT_EQ(cornerPixel(), QColor(Qt::black).rgb()) << "nothing asked for a fresh paint";
+
+    MoveWindow(window, 40, 40, 300, 200, TRUE);
+    UpdateWindow(window);
+    EXPECT_EQ(cornerPixel(), QColor(Qt::white).rgb());
+}
+
 } // namespace
 
 // The window carries the program's icon in the sizes a window's icon is shown at, not one picture

@@ -58,4 +58,20 @@ TEST(CliSearch, RefusesWhatTheSearchBoxWouldNotHold) {
     EXPECT_EQ(Search({QString(33, QLatin1Char('a'))}).exitCode, 0) << "33 characters are taken";
 }
 
+// A character beyond Latin-1 is in no article: the text is refused with the Search dialog's
+// reason, alone or among others, rather than cut at it or taken for its low byte.
+TEST(CliSearch, RefusesACharacterNoArticleHolds) {
+    for (const QString& text :
+         {QStringLiteral("\u0100"), QStringLiteral("a\u0100b"), QStringLiteral("\u0147enesis")}) {
+        QProcess process;
+        process.start(QStringLiteral(LUMERA_CLI), {QStringLiteral("search"), text});
+        process.waitForFinished(30000);
+        EXPECT_EQ(process.exitCode(), 1) << text.toStdString();
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty()) << text.toStdString();
+        EXPECT_TRUE(
+            QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("Latin-1")))
+            << text.toStdString();
+    }
+}
+
 } // namespace

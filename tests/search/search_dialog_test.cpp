@@ -7,6 +7,7 @@
 #include "platform/window_subclass.h"
 #include "search_fixture.h"
 #include "shell/search.h"
+#include "view/search.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -118,13 +119,23 @@ TEST_F(SearchDialog, WithoutAMatchTheDialogStaysOpenWithItsTextSelected) {
         EXPECT_EQ(EditOf(dialog)->selectedText(), QStringLiteral("caf\u00e9"));
         EXPECT_TRUE(IsWindow(dialog));
 
-        // A unit above U+00FF stands for its low byte: U+0147 searches for G.
-        EditOf(dialog)->setText(QStringLiteral("\u0147enesis"));
-        Press(dialog, VK_RETURN);
+        // A character beyond Latin-1 is in no article, whatever its low byte (U+0100 would cut
+        // the text to "a", U+0147 would be a G): the text is refused with a message, stays in
+        // the box, and is not stored.
+        for (const QString& text : {QStringLiteral("a\u0100b"), QStringLiteral("\u0147enesis")}) {
+            shownBoxes.clear();
+            EditOf(dialog)->setText(text);
+            Press(dialog, VK_RETURN);
+            ASSERT_EQ(shownBoxes.size(), 1u);
+            EXPECT_EQ(std::u16string(shownBoxes[0].text), SearchTextRefused);
+            EXPECT_EQ(shownBoxes[0].owner, dialog);
+            EXPECT_EQ(EditOf(dialog)->selectedText(), text);
+            EXPECT_TRUE(IsWindow(dialog));
+        }
+        Press(dialog, VK_ESCAPE);
     });
-    EXPECT_STREQ(AppSettings.SearchString, "Genesis");
-    EXPECT_EQ(view->HighlightStart, 14) << "in the book heading \"Beraishis - Genesis\"";
-    EXPECT_EQ(shownBoxes.size(), 1u);
+    EXPECT_STREQ(AppSettings.SearchString, "caf\xe9");
+    EXPECT_EQ(view->HighlightStart, 0);
 }
 
 } // namespace

@@ -111,6 +111,17 @@ TEST_F(ViewTest, AlignmentPlacesRowsAndIndents) {
     EXPECT_EQ(view->Lines[2].X, ViewLeft + 7) << "0x60 is left aligned";
 }
 
+// In a view narrower than one character every row is forced; whatever its alignment, it starts
+// at the view's left edge, not before it.
+TEST_F(ViewTest, ForcedRowsStartAtTheLeftEdge) {
+    MakeView(5, 1000);
+    ASSERT_EQ(Layout({{0x21, 3, "ab"}, {0x41, 0, "cd"}, {0x61, 7, "ef"}, {0x01, 0, "gh"}}), 0);
+    ASSERT_EQ(view->LineCount, 8);
+    for (int i = 0; i < view->LineCount; ++i) {
+        EXPECT_EQ(view->Lines[i].X, ViewLeft) << "row " << i;
+    }
+}
+
 TEST_F(ViewTest, StylesPickTheirFontAndRowHeight) {
     ASSERT_EQ(Layout({{0xCC, 0, "Heading"}, {0x02, 0, "small"}, {0x89, 0, "bold"}}), 0);
     // 12 points: large 15 (20 units), small 9 (12 units); bold advances one more.

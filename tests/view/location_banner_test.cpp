@@ -93,7 +93,7 @@ TEST_F(ViewTest, BannerWithOneLineIsOneRowHighAndWithoutHeadingsIsNotDrawn) {
     EXPECT_TRUE(Drawings().empty());
 }
 
-TEST_F(ViewTest, ABannerLineWiderThanTheViewIsCutToWhatFitsAndStartsAtTheBoxEdge) {
+TEST_F(ViewTest, ABannerLineWiderThanTheViewIsCutToWhatFitsInsideTheFrames) {
     MakeView(60, 400);
     ASSERT_EQ(Layout({{0xCC, 0, "Beraishis - Genesis"}, {0x81, 0, "Text"}}), 0);
     ClearTestSurfaceDrawings(surface);
@@ -103,8 +103,10 @@ TEST_F(ViewTest, ABannerLineWiderThanTheViewIsCutToWhatFitsAndStartsAtTheBoxEdge
     ExpectRect(outlines[0].rect, 10, 430 - 15 - 12, 70, 428); // cut to the view's width
     std::vector<SurfaceDrawing> lines = TextDrawings();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(Narrow(lines[0].text), "Beraishis ") << "the 10 characters that fit in 60";
-    EXPECT_EQ(lines[0].x, 15);
+    // Inside the frames the box is 50 wide: 8 characters of 6, centred.
+    EXPECT_EQ(Narrow(lines[0].text), "Beraishi");
+    EXPECT_EQ(lines[0].x, 15 + (50 - 48) / 2);
+    EXPECT_LE(lines[0].rect.right, 70 - 5) << "inside the frames";
 }
 
 } // namespace
