@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "platform/window.h"
 
 using INT_PTR = std::intptr_t;
 
@@ -22,7 +23,6 @@ using INT_PTR = std::intptr_t;
 // result gives it the keyboard focus, 0 leaves the focus where the procedure put it.
 using DLGPROC = INT_PTR (*)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-constexpr UINT WM_ERASEBKGND = 0x0014; // wParam: the surface to erase; nonzero when erased
 constexpr UINT WM_INITDIALOG = 0x0110; // lParam: the value given to DialogBoxParamW
 
 // Runs the dialog modally, owned by `owner` (input to the owner waits meanwhile), and gives the

@@ -112,7 +112,7 @@ BOOL DrawFocusRect(HDC surface, const RECT* rect);
 // picture reaches the screen at the next frame.
 struct PAINTSTRUCT {
     HDC hdc;
-    BOOL fErase;  // always FALSE: a window painted afresh was erased with its class's brush
+    BOOL fErase;  // always FALSE: a window painted afresh got WM_ERASEBKGND first
     RECT rcPaint; // the whole client area
 };
 HDC GetDC(HWND window); // none for no window

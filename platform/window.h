@@ -12,6 +12,7 @@ constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_ERASEBKGND = 0x0014; // wParam: the surface to erase; nonzero when erased
 constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_HELP = 0x0053;
 constexpr UINT WM_KEYDOWN = 0x0100;

@@ -114,6 +114,12 @@ LRESULT OnDestroy(HWND window) {
 }
 
 // Light on dark, the window's picture is erased first: what the platform clears is white.
+// A window painted afresh is erased in the reader's background colour, not the class's white.
+LRESULT OnEraseBackground(HWND window, WPARAM surface) {
+    PaintWindow(reinterpret_cast<HDC>(surface), window, PaintErase);
+    return 1;
+}
+
 LRESULT OnPaint(HWND window, WPARAM surface) {
     PaintWindow(reinterpret_cast<HDC>(surface), window,
                 ScreenColours().Dark ? PaintAfresh : PaintOnly);
@@ -207,6 +213,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CREATE: return OnCreate(window);
     case WM_DESTROY: return OnDestroy(window);
     case WM_SIZE: return OnSize(window, lParam);
+    case WM_ERASEBKGND: return OnEraseBackground(window, wParam);
     case WM_PAINT: return OnPaint(window, wParam);
     case WM_KEYDOWN: return HandleViewKey(window, wParam);
     case WM_COMMAND: return OnCommand(window, wParam, lParam);

@@ -26,9 +26,10 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
         paint->rcPaint =
             RECT{0, 0, GetDeviceCaps(paint->hdc, HORZRES), GetDeviceCaps(paint->hdc, VERTRES)};
         // What was drawn straight onto the window since (a search's banner, say) goes with the
-        // rest when the window must be painted afresh, as the class's background brush erases it.
-        if (window->needsErase && window->background) {
-            FillRect(paint->hdc, &paint->rcPaint, window->background);
+        // rest when the window must be painted afresh: it is erased first, by default with the
+        // class's background brush. A dialog erases itself before every paint.
+        if (window->needsErase && !window->dialog) {
+            SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0);
         }
         window->needsErase = false;
     }

@@ -5,6 +5,7 @@
 #include "platform/qt/window_object.h"
 #include "platform/qt/window_widgets.h"
 #include "platform/resources.h"
+#include "platform/surface.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,6 +108,16 @@ void DestroyChildren(HWND window) {
     }
 }
 
+// The default erase: the client area in the class's background brush, when the class has one.
+BOOL EraseWithClassBrush(HWND window, HDC surface) {
+    RECT client{};
+    if (!window->background || !surface || !GetClientRect(window, &client)) {
+        return FALSE;
+    }
+    FillRect(surface, &client, window->background);
+    return TRUE;
+}
+
 } // namespace
 
 ATOM RegisterClassW(const WNDCLASSW* windowClass) {
@@ -194,6 +205,7 @@ BOOL IsWindow(HWND window) {
 
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
+    case WM_ERASEBKGND: return EraseWithClassBrush(window, reinterpret_cast<HDC>(wParam));
     case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_SYSKEYDOWN:
         if (wParam == 0x73) { // Alt+F4

@@ -37,7 +37,7 @@ struct PlatformWindow {
     bool pictureKept = false;                   // Qt still holds what was drawn, at pictureRatio
     qreal pictureRatio = 0;
     bool needsPaint = false;
-    bool needsErase = false;       // BeginPaint fills the client area with the class's brush
+    bool needsErase = false;       // BeginPaint sends WM_ERASEBKGND first
     HBRUSH background = nullptr;   // the class's background brush
     bool drawnByProcedure = false; // something the procedure drew is on its way to the screen
     bool destroyed = false;
