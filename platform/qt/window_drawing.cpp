@@ -78,6 +78,8 @@ void PaintClientArea(HWND window, QPainter& painter, const QRegion& asked) {
     }
     window->painter = &painter;
     window->needsPaint = false;
+    // Painted afresh, so erased first: what was drawn outside WM_PAINT goes whole.
+    window->needsErase = true;
     CallWindowProcedure(window, WM_PAINT, 0, 0);
     window->painter = nullptr;
 }

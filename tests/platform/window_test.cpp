@@ -362,22 +362,22 @@ TEST_F(Window, PaintingAfreshErasesWithTheClassBrush) {
     window = CreateWindowExW(0, u"Eraser", u"E", 0, 40, 40, 300, 200, nullptr, nullptr, nullptr,
                              nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
-    UpdateWindow(window);
+    LetFirstFrameOut();
     const auto drawnOver = [this] {
         HDC surface = GetDC(window);
         RECT corner{0, 0, 10, 10};
         FillRect(surface, &corner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         ReleaseDC(window, surface);
     };
-    const auto cornerPixel = [this] { return WindowBackingImage(window)->pixel(2, 2); };
+    const auto cornerPixel = [this] { return ShownPicture(window).pixelColor(2, 2); };
 
     drawnOver();
     UpdateWindow(window);
-    EXPECT_EQ(cornerPixel(), QColor(Qt::black).rgb()) << "nothing asked for a fresh paint";
+    EXPECT_EQ(cornerPixel(), QColor(Qt::black)) << "nothing asked for a fresh paint";
 
     MoveWindow(window, 40, 40, 300, 200, TRUE);
     UpdateWindow(window);
-    EXPECT_EQ(cornerPixel(), QColor(Qt::white).rgb());
+    EXPECT_EQ(cornerPixel(), QColor(Qt::white));
 }
 
 } // namespace
