@@ -90,7 +90,7 @@ int RunPrint(int argc, char** argv) {
                              "printable area for the text\n");
         return 1;
     }
-    printer = printer ? StartPrintDocument(printer, PrintDocumentName) : nullptr;
+    printer = printer ? StartPrintDocument(printer, PrintDocumentName, text) : nullptr;
     int pages = printer ? PrintArticlePages(request.view, text, printer, request.margins) : 0;
     FreeMemory(text);
     if (pages <= 0) {

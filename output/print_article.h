@@ -14,11 +14,11 @@ void PrintArticle(ReaderView* view);
 // Shows the page setup with the stored margins and printer settings, stores the choice and gives
 // the chosen printer with its document and first page started, or none (the reader has been told
 // why, except when the document could not be started). The margins chosen go to `margins`.
-HDC BeginPrintJob(const WCHAR* documentName, RECT* margins);
+HDC BeginPrintJob(const WCHAR* documentName, const ArticleText* article, RECT* margins);
 
-// Starts the document and its first page on a printer, in printer dots. Gives the printer, or
-// none after deleting it when either could not be started.
-HDC StartPrintDocument(HDC printer, const WCHAR* documentName);
+// Starts the document, titled with the article's name, and its first page on a printer, in printer
+// dots. Gives the printer, or none after deleting it when either could not be started.
+HDC StartPrintDocument(HDC printer, const WCHAR* documentName, const ArticleText* article);
 
 // Lays the article out on the printer inside the margins (thousandths of an inch, from the
 // printable area's edges) in the main view's font, and prints its pages, the first of which has

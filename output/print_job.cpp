@@ -7,6 +7,8 @@
 #include "platform/registry.h"
 #include "state/app_settings.h"
 #include "state/settings_store.h"
+#include "view/search.h"
+#include "view/widen.h"
 
 #include <cstring>
 
@@ -57,6 +59,19 @@ void StoreMargins(const RECT& margins) {
     WriteSettingNumber(u"PrintRight", margins.right);
 }
 
+// The article's name, its portion line (or its book line when it has none), as the title of a
+// document written to a file.
+void SetArticleTitle(HDC printer, const ArticleText* article) {
+    if (!article) {
+        return;
+    }
+    const ArticleHeadings headings = ReadHeadings(article);
+    const HeadingLine& name = headings.portion.length != 0 ? headings.portion : headings.book;
+    if (const WCHAR* title = name.length != 0 ? WidenText(name.text, name.length) : nullptr) {
+        SetDocumentTitle(printer, title);
+    }
+}
+
 } // namespace
 
 HGLOBAL ReadPrinterSettings(HGLOBAL fallback) {
@@ -79,7 +94,8 @@ HGLOBAL ReadPrinterSettings(HGLOBAL fallback) {
     return block;
 }
 
-HDC StartPrintDocument(HDC printer, const WCHAR* documentName) {
+HDC StartPrintDocument(HDC printer, const WCHAR* documentName, const ArticleText* article) {
+    SetArticleTitle(printer, article);
     DOCINFOW document{sizeof(DOCINFOW), documentName, nullptr, nullptr, 0};
     if (StartDocW(printer, &document) <= 0 || StartPage(printer) <= 0) {
         DeleteDC(printer);
@@ -89,7 +105,7 @@ HDC StartPrintDocument(HDC printer, const WCHAR* documentName) {
     return printer;
 }
 
-HDC BeginPrintJob(const WCHAR* documentName, RECT* margins) {
+HDC BeginPrintJob(const WCHAR* documentName, const ArticleText* article, RECT* margins) {
     PAGESETUPDLGW setup{};
     setup.lStructSize = sizeof(PAGESETUPDLGW);
     setup.hwndOwner = AppSettings.MainWindow;
@@ -118,7 +134,7 @@ HDC BeginPrintJob(const WCHAR* documentName, RECT* margins) {
         printer = OpenChosenPrinter(setup.hDevMode);
     }
     const bool opened = printer != nullptr;
-    printer = opened ? StartPrintDocument(printer, documentName) : nullptr;
+    printer = opened ? StartPrintDocument(printer, documentName, article) : nullptr;
     if (printer) {
         *margins = setup.rtMargin;
         StoreMargins(setup.rtMargin);

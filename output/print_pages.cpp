@@ -126,7 +126,7 @@ void PrintArticle(ReaderView* view) {
         return;
     }
     RECT margins{};
-    HDC printer = BeginPrintJob(PrintDocumentName, &margins);
+    HDC printer = BeginPrintJob(PrintDocumentName, view->Text, &margins);
     if (printer && PrintArticlePages(*view, view->Text, printer, margins) < 0) {
         MessageBoxW(AppSettings.MainWindow, u"The document could not be written.",
                     u"Error Printing", MB_OK);

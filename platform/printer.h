@@ -91,6 +91,11 @@ struct DOCINFOW {
 // The document and page calls: StartDocW gives a job number above 0, the others above 0 for
 // success; all give 0 or less on a surface that is not a printer's or out of order.
 int StartDocW(HDC printer, const DOCINFOW* document);
+
+// Not a call of the system's: the title that a document written to a file (a PDF) carries in its
+// properties, given before StartDocW. A printer's queue still shows the document's name. FALSE on
+// a surface that is not a printer's.
+BOOL SetDocumentTitle(HDC printer, const WCHAR* title);
 int StartPage(HDC printer);
 int EndPage(HDC printer);
 int EndDoc(HDC printer);

@@ -29,7 +29,7 @@ constexpr FontChoice MainFont{u"DejaVu Sans", 12, 97};
 int PrintJob(HDC printer) {
     ReaderView mainView{};
     mainView.Font = MainFont;
-    printer = printer ? StartPrintDocument(printer, PrintDocumentName) : nullptr;
+    printer = printer ? StartPrintDocument(printer, PrintDocumentName, LongestArticle()) : nullptr;
     return printer ? PrintArticlePages(mainView, LongestArticle(), printer, InchMargins) : 0;
 }
 

@@ -42,7 +42,9 @@ struct QtPrinterDocument : SurfaceDocument {
         if (!pdfFile.isEmpty() && !QFileInfo(pdfFile).absoluteDir().exists()) {
             return 0;
         }
-        printer.setDocName(name ? TextOf(name) : QString());
+        // A PDF's title is its document name; a print queue shows the name as it is.
+        const bool file = printer.outputFormat() == QPrinter::PdfFormat && !title.empty();
+        printer.setDocName(file ? TextOf(title.c_str()) : name ? TextOf(name) : QString());
         return painter.begin(&printer) ? 1 : 0;
     }
     // The painter starts the first page itself; every later page is asked for.
@@ -176,6 +178,14 @@ int StartDocW(HDC printer, const DOCINFOW* document) {
         return 0;
     }
     return printer->document->Start(document ? document->lpszDocName : nullptr);
+}
+
+BOOL SetDocumentTitle(HDC printer, const WCHAR* title) {
+    if (!printer || !printer->document) {
+        return FALSE;
+    }
+    printer->document->title = title ? title : u"";
+    return TRUE;
 }
 
 int StartPage(HDC printer) {

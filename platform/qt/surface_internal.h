@@ -44,6 +44,7 @@ struct SurfaceDocument {
     virtual int StartPage() = 0;
     virtual int EndPage() = 0;
     virtual int End() = 0;
+    std::u16string title; // SetDocumentTitle's, for a document written to a file
 };
 
 struct PlatformObject {

@@ -80,6 +80,32 @@ TEST(PrintCommand, EveryPageHasHeaderFooterAndNumberAndTheWordsInOrder) {
     EXPECT_EQ(body, Words(QString::fromUtf8(ArticleText(LongestArticle))));
 }
 
+// The title is the article's name, the portion line under its book's heading.
+TEST(PrintCommand, ThePdfIsTitledWithTheArticlesName) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        GTEST_SKIP() << "pdfinfo is not installed";
+    }
+    QTemporaryDir folder;
+    for (const int article : {11, 1}) {
+        const QString pdf = folder.filePath(QStringLiteral("%1.pdf").arg(article));
+        int status = 0;
+        RunProgram(QStringLiteral(LUMERA_CLI),
+                   {QStringLiteral("print"), QString::number(article), QStringLiteral("-o"), pdf},
+                   &status);
+        ASSERT_EQ(status, 0);
+        const QString records = QString::fromUtf8(RunProgram(
+            QStringLiteral(LUMERA_CLI), {QStringLiteral("records"), QString::number(article)}));
+        static const QRegularExpression portion(QStringLiteral("^C1 00 (.*)$"),
+                                                QRegularExpression::MultilineOption);
+        const QString name = portion.match(records).captured(1);
+        ASSERT_FALSE(name.isEmpty()) << article;
+        const QString info = QString::fromUtf8(RunProgram(QStringLiteral("pdfinfo"), {pdf}));
+        static const QRegularExpression title(QStringLiteral("^Title: +(.*)$"),
+                                              QRegularExpression::MultilineOption);
+        EXPECT_EQ(title.match(info).captured(1), name) << article << ": " << info.toStdString();
+    }
+}
+
 TEST(PrintCommand, RefusesBadRequests) {
     QTemporaryDir folder;
     QString pdf = folder.filePath(QStringLiteral("out.pdf"));

@@ -28,7 +28,7 @@ TEST(PdfPrinter, ReportsItsPrintableAreaInDots) {
 TEST(PdfPrinter, DocumentWithoutAPageLeavesNoFile) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("empty.pdf"));
-    HDC printer = StartPrintDocument(PdfPrinter(file), PrintDocumentName);
+    HDC printer = StartPrintDocument(PdfPrinter(file), PrintDocumentName, nullptr);
     ASSERT_NE(printer, nullptr);
     EXPECT_GT(EndDoc(printer), 0);
     DeleteDC(printer);
@@ -38,7 +38,7 @@ TEST(PdfPrinter, DocumentWithoutAPageLeavesNoFile) {
 TEST(PdfPrinter, MissingFolderOrFileIsRefused) {
     EXPECT_EQ(PdfPrinter(QString()), nullptr);
     HDC printer = PdfPrinter(QStringLiteral("/no/such/folder/x.pdf"));
-    EXPECT_EQ(StartPrintDocument(printer, PrintDocumentName), nullptr);
+    EXPECT_EQ(StartPrintDocument(printer, PrintDocumentName, nullptr), nullptr);
 }
 
 } // namespace
