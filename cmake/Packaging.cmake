@@ -4,13 +4,16 @@ set(CPACK_PACKAGE_NAME lumera)
 set(CPACK_PACKAGE_VENDOR ${LUMERA_MAKER})
 # The version the about box shows.
 set(CPACK_PACKAGE_VERSION ${LUMERA_VERSION_TEXT})
-set(CPACK_PACKAGE_CONTACT ${LUMERA_MAKER})
+set(CPACK_PACKAGE_CONTACT ${LUMERA_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${LUMERA_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader for short articles on the weekly Torah portion")
+# Debian's tools show the long description as it is: lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Lumera opens on the article for this week's Torah portion, worked out from the Hebrew\n"
-    "calendar, and lets the reader move between sixty short English articles, choose one from an\n"
-    "index with bookmarks, search them all, change the font, copy and print. lumera-cli answers\n"
-    "the same questions from the command line.")
+    "Lumera opens on the article for this week's Torah portion, worked out\n"
+    "from the Hebrew calendar, and lets the reader move between sixty short\n"
+    "English articles, choose one from an index with bookmarks, search them\n"
+    "all, change the font, copy and print. lumera-cli answers the same\n"
+    "questions from the command line.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
