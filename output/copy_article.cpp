@@ -69,22 +69,48 @@ void PlaceOnClipboard(HGLOBAL block) {
     CloseClipboard();
 }
 
+// The selected passage, or the whole article without one, as plain text; none (after telling the
+// reader) when it does not fit the buffer made for it.
+WideText ViewText(const ReaderView& view) {
+    std::size_t bytes = PlainTextBufferBytes(view.Text);
+    auto* buffer = static_cast<WCHAR*>(AllocOrAbort(bytes));
+    const WCHAR* end = buffer + bytes / sizeof(WCHAR);
+    std::ptrdiff_t length =
+        view.SelectionStart != view.SelectionEnd
+            ? WritePlainTextSpan(view.Text, view.SelectionStart, view.SelectionEnd, buffer, end)
+            : WritePlainText(view.Text, buffer, end);
+    if (length < 0) {
+        MessageBoxW(AppSettings.MainWindow, u"(obuf > (start + size))", nullptr, MB_OK);
+        FreeMemory(buffer);
+        return WideText{nullptr, 0};
+    }
+    return WideText{buffer, static_cast<std::size_t>(length)};
+}
+
 } // namespace
+
+void OfferSelectionAsPrimary(const ReaderView* view) {
+    if (!view || !view->Text || view->SelectionStart == view->SelectionEnd) {
+        return;
+    }
+    WideText passage = ViewText(*view);
+    if (passage.units) {
+        SetPrimarySelection(passage.units, static_cast<int>(passage.length));
+    }
+    FreeMemory(passage.units);
+}
 
 void CopyArticleText(ReaderView* view, bool append) {
     if (!view || !view->Text) {
         return;
     }
-    std::size_t bytes = PlainTextBufferBytes(view->Text);
-    auto* buffer = static_cast<WCHAR*>(AllocOrAbort(bytes));
-    std::ptrdiff_t length = WritePlainText(view->Text, buffer, buffer + bytes / sizeof(WCHAR));
-    if (length < 0) {
-        MessageBoxW(AppSettings.MainWindow, u"(obuf > (start + size))", nullptr, MB_OK);
-        FreeMemory(buffer);
+    WideText copied = ViewText(*view);
+    if (!copied.units) {
         return;
     }
+    WCHAR* buffer = copied.units;
     WideText old = append ? ReadClipboardText() : WideText{nullptr, 0};
-    HGLOBAL block = JoinTexts(old, buffer, static_cast<std::size_t>(length));
+    HGLOBAL block = JoinTexts(old, buffer, copied.length);
     FreeMemory(old.units);
     FreeMemory(buffer);
     if (block) {

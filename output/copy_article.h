@@ -4,5 +4,9 @@
 struct ReaderView;
 
 // Replaces the clipboard's contents with the view's article, or with append puts the clipboard's
-// text followed by the article back on it. Does nothing without a view or an article.
+// text followed by the article back on it; while a passage is selected, only the passage. Does
+// nothing without a view or an article.
 void CopyArticleText(ReaderView* view, bool append);
+
+// Offers the selected passage as the desktop's primary selection; nothing without one.
+void OfferSelectionAsPrimary(const ReaderView* view);

@@ -1,5 +1,7 @@
 #include "output/plain_text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr BYTE TextLengthMask = 0x3F; // the layout bits the sizing counts for text records
@@ -46,23 +48,33 @@ std::size_t PlainTextBufferBytes(const ArticleText* article) {
 }
 
 std::ptrdiff_t WritePlainText(const ArticleText* article, WCHAR* buffer, const WCHAR* end) {
+    return WritePlainTextSpan(article, 0, 0xFFFF, buffer, end);
+}
+
+std::ptrdiff_t WritePlainTextSpan(const ArticleText* article, WORD from, WORD to, WCHAR* buffer,
+                                  const WCHAR* end) {
     if (end - buffer < 1) {
         return -1;
     }
     PlainTextWriter out{buffer, end};
     for (const ParagraphRecord& record : ArticleRecords(article)) {
+        const int first = record.offset + 2;
+        const int after = first + record.length;
         if (IsRuleStyle(record.style)) {
-            for (int i = RuleHyphenCount(record.layout); i > 0; --i) {
+            for (int i = from <= first && to > after ? RuleHyphenCount(record.layout) : 0; i > 0;
+                 --i) {
                 out.Put(u'-');
             }
         } else {
-            for (WORD i = 0; i < record.length; ++i) {
-                out.Put(record.text[i]);
+            for (int i = std::max<int>(from, first); i < std::min<int>(to, after); ++i) {
+                out.Put(article[i]);
             }
         }
-        out.LineEnd();
-        if (HasGapAfter(record.style)) {
+        if (from <= after && to > after) {
             out.LineEnd();
+            if (HasGapAfter(record.style)) {
+                out.LineEnd();
+            }
         }
         if (out.full) {
             return -1;

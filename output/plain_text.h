@@ -14,3 +14,9 @@ std::size_t PlainTextBufferBytes(const ArticleText* article);
 // before the 0 unit, or -1 when the 0 unit would not lie before `end` (nothing after `end` is
 // touched).
 std::ptrdiff_t WritePlainText(const ArticleText* article, WCHAR* buffer, const WCHAR* end);
+
+// The same for the text offsets from `from` up to but not including `to`: the characters of each
+// record in that span, a record's line ends where the span goes on past its last character, a
+// rule's hyphens where the span holds the whole rule.
+std::ptrdiff_t WritePlainTextSpan(const ArticleText* article, WORD from, WORD to, WCHAR* buffer,
+                                  const WCHAR* end);

@@ -18,3 +18,8 @@ HGLOBAL GetClipboardData(UINT format);
 // Places the block's UTF-16 text, up to its first 0 unit or its end, on the clipboard, which then
 // owns the block. Gives the block, or none (the caller keeps it) when nothing was placed.
 HGLOBAL SetClipboardData(UINT format, HGLOBAL block);
+
+// Not a call of the system's: offers `length` units of text as the desktop's primary selection,
+// the one a middle click pastes, where the desktop has one (X11). FALSE where it has none; the
+// clipboard is left alone either way.
+BOOL SetPrimarySelection(const WCHAR* text, int length);

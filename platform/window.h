@@ -19,7 +19,10 @@ constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203; // only to a window whose class has CS_DBLCLKS
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 
 constexpr WPARAM MK_LBUTTON = 0x0001;
@@ -43,6 +46,7 @@ constexpr DWORD WS_EX_LEFTSCROLLBAR = 0x00004000;
 // Class styles.
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;
+constexpr UINT CS_DBLCLKS = 0x0008; // the second press of a double-click is WM_LBUTTONDBLCLK
 
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 
@@ -134,6 +138,11 @@ HWND GetParent(HWND window); // the parent, or for a top-level window its owner
 // that later processes find.
 HWND FindWindowW(const WCHAR* className, const WCHAR* title);
 HWND GetForegroundWindow();
+
+// The window that gets the mouse's messages while a button is held, wherever the pointer goes;
+// SetCapture gives the one that had it before.
+HWND SetCapture(HWND window);
+BOOL ReleaseCapture();
 BOOL SetForegroundWindow(HWND window);
 
 constexpr int SM_CXVSCROLL = 2;

@@ -2,6 +2,7 @@
 #include "platform/virtual_keys.h"
 #include "shell/full_screen.h"
 #include "shell/navigation.h"
+#include "shell/passage_selection.h"
 #include "shell/search.h"
 #include "state/app_settings.h"
 #include "view/main_view.h"
@@ -72,6 +73,7 @@ LRESULT HandleViewKey(HWND window, WPARAM key) {
             if (entry.step) {
                 entry.step(window);
             } else if (AppSettings.View) {
+                ClearSelection(window);
                 ScrollMainView(window, entry.rows(*AppSettings.View));
             }
             return 0;

@@ -14,6 +14,7 @@
 #include "shell/key_map.h"
 #include "shell/menu_check.h"
 #include "shell/night_colours.h"
+#include "shell/passage_selection.h"
 #include "shell/settings.h"
 #include "shell/toolbar.h"
 #include "shell/view_input.h"
@@ -197,7 +198,7 @@ HWND CreateMainWindow(int showCommand) {
 
 void RegisterMainClass(HINSTANCE instance, const WCHAR* className) {
     WNDCLASSW windowClass{};
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
     windowClass.lpfnWndProc = MainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IconResource));
@@ -219,6 +220,9 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_COMMAND: return OnCommand(window, wParam, lParam);
     case WM_VSCROLL: return OnVerticalScroll(window, wParam, lParam);
     case WM_LBUTTONDOWN: return OnLeftButtonDown(window, lParam);
+    case WM_MOUSEMOVE: return OnMouseMove(window, wParam, lParam);
+    case WM_LBUTTONUP: return OnLeftButtonUp(window, lParam);
+    case WM_LBUTTONDBLCLK: return OnLeftButtonDoubleClick(window, lParam);
     case WM_MOUSEWHEEL: return OnMouseWheel(window, wParam);
     case WM_ENDSESSION: return OnEndSession(window, wParam);
     case WM_HELP: ShowAboutDialog(window); return 0;

@@ -31,10 +31,3 @@ LRESULT OnMouseWheel(HWND window, WPARAM wParam) {
     ScrollMainView(window, rows);
     return 0;
 }
-
-LRESULT OnLeftButtonDown(HWND window, LPARAM position) {
-    if (AppSettings.View) {
-        ClickPage(window, AppSettings.View, LOWORD(position), HIWORD(position), 1);
-    }
-    return 0;
-}

@@ -1,8 +1,7 @@
-// The main window's scroll bar, wheel and left button, turned into moves of the main view.
+// The main window's scroll bar and wheel, turned into moves of the main view.
 #pragma once
 
 #include "platform/types.h"
 
 LRESULT OnVerticalScroll(HWND window, WPARAM wParam, LPARAM lParam);
 LRESULT OnMouseWheel(HWND window, WPARAM wParam);
-LRESULT OnLeftButtonDown(HWND window, LPARAM position);

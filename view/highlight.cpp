@@ -1,10 +1,19 @@
-// Drawing the search match over the rows already painted, in the same fonts.
+// Drawing the search match, or the passage selected with the mouse, over the rows already painted,
+// in the same fonts.
 #include "platform/surface.h"
 #include "view/paint.h"
 #include "view/rows.h"
 #include "view/widen.h"
 
 namespace {
+
+// Text offsets from start up to but not including end, and the colours they are drawn in.
+struct Marked {
+    WORD start;
+    WORD end;
+    COLORREF text;
+    COLORREF back;
+};
 
 int ExtentOf(HDC surface, const BYTE* text, int count) {
     int length = 0;
@@ -17,10 +26,11 @@ int ExtentOf(HDC surface, const BYTE* text, int count) {
 }
 
 // Draws the part of the span of count characters from p, starting at x, that lies inside the
-// highlight.
-void HighlightSpan(const ReaderView& view, const BYTE* p, int count, int x, int y) {
-    const BYTE* start = view.Text + view.HighlightStart;
-    const BYTE* end = view.Text + view.HighlightEnd;
+// marked text.
+void MarkSpan(const ReaderView& view, const Marked& marked, const BYTE* p, int count, int x,
+              int y) {
+    const BYTE* start = view.Text + marked.start;
+    const BYTE* end = view.Text + marked.end;
     int shift = 0;
     if (start >= p) {
         count -= static_cast<int>(start - p);
@@ -42,29 +52,26 @@ void HighlightSpan(const ReaderView& view, const BYTE* p, int count, int x, int 
     if (!wide || !GetTextExtentPoint32W(view.Surface, wide, length, &size)) {
         return;
     }
-    const ColourScheme& colours = ViewColours(view);
-    DrawColoredText(view.Surface, p, count, x + shift, y, size.cx, size.cy, colours.HighlightText,
-                    colours.HighlightBack);
+    DrawColoredText(view.Surface, p, count, x + shift, y, size.cx, size.cy, marked.text,
+                    marked.back);
 }
 
-void HighlightRow(const ReaderView& view, const LineEntry& entry, int y) {
+void MarkRow(const ReaderView& view, const Marked& marked, const LineEntry& entry, int y) {
     const BYTE* text = view.Text + entry.Offset;
     if (entry.LabelWidth == 0) {
-        HighlightSpan(view, text, entry.Count, entry.X, y);
+        MarkSpan(view, marked, text, entry.Count, entry.X, y);
         return;
     }
     // Only the part of the label that was drawn in the hanging area.
     int width = entry.LabelWidth;
     int count = LabelLength(text);
     MeasureFit(view.Surface, text, &width, &count);
-    HighlightSpan(view, text, count, entry.X - entry.LabelWidth, y);
-    HighlightSpan(view, BodyAfterLabel(text), entry.Count, entry.X, y);
+    MarkSpan(view, marked, text, count, entry.X - entry.LabelWidth, y);
+    MarkSpan(view, marked, BodyAfterLabel(text), entry.Count, entry.X, y);
 }
 
-} // namespace
-
-int PaintHighlight(ReaderView* view) {
-    if (!view || !view->Text || !view->Lines) {
+int PaintMarked(ReaderView* view, const Marked& marked) {
+    if (!view->Text || !view->Lines) {
         return -1;
     }
     PaintStart start = FindFirstRow(view);
@@ -75,13 +82,13 @@ int PaintHighlight(ReaderView* view) {
     int room = start.room;
     for (const LineEntry* entry = start.entry; entry->Style != 0 && room >= entry->RowHeight;
          ++entry) {
-        if (IsTextRow(*entry) && view->HighlightEnd >= entry->Offset &&
-            view->HighlightStart <= RowTextEnd(*view, *entry)) {
+        if (IsTextRow(*entry) && marked.end >= entry->Offset &&
+            marked.start <= RowTextEnd(*view, *entry)) {
             if ((current & FontRequestKeyMask) != (entry->Style & StyleFontKeyMask)) {
                 SelectStyleFont(view, entry->Style);
                 current = entry->Style;
             }
-            HighlightRow(*view, *entry, y);
+            MarkRow(*view, marked, *entry, y);
         }
         int rows = RowsOf(*entry);
         y += rows * entry->RowHeight;
@@ -89,4 +96,24 @@ int PaintHighlight(ReaderView* view) {
     }
     SelectObject(view->Surface, oldFont);
     return 0;
+}
+
+} // namespace
+
+int PaintHighlight(ReaderView* view) {
+    if (!view) {
+        return -1;
+    }
+    const ColourScheme& colours = ViewColours(*view);
+    return PaintMarked(view, {view->HighlightStart, view->HighlightEnd, colours.HighlightText,
+                              colours.HighlightBack});
+}
+
+int PaintSelection(ReaderView* view) {
+    if (!view) {
+        return -1;
+    }
+    const ColourScheme& colours = ViewColours(*view);
+    return PaintMarked(view, {view->SelectionStart, view->SelectionEnd, colours.SelectionText,
+                              colours.SelectionBack});
 }

@@ -250,6 +250,11 @@ int LayoutArticle(ReaderView* view, ArticleText* text, bool releaseOld) {
     }
     view->HighlightStart = 0;
     view->HighlightEnd = 0;
+    if (text != view->Text) {
+        // A selection belongs to its article; the same text laid out again keeps it.
+        view->SelectionStart = 0;
+        view->SelectionEnd = 0;
+    }
     view->TotalRows = 0;
     view->MaxScroll = 0;
     // The view's own text laid out again is kept, whatever the flag says.

@@ -79,6 +79,9 @@ int PaintView(ReaderView* view, int erase) {
     SelectObject(surface, oldFont);
     SetTextColor(surface, oldColour);
     SetBkColor(surface, oldBack);
+    if (view->SelectionStart != view->SelectionEnd) {
+        PaintSelection(view);
+    }
     if (view->HighlightStart != 0 || view->HighlightEnd != 0) {
         return PaintHighlight(view);
     }

@@ -48,6 +48,8 @@ struct ReaderView {
     WORD MaxScroll;
     WORD HighlightStart; // text offsets of the search match; both 0 for none
     WORD HighlightEnd;
+    WORD SelectionStart; // text offsets of the passage selected with the mouse; equal for none
+    WORD SelectionEnd;
     LineEntry* PaintFrom;        // when set, painting starts here at the top (printing)
     LineEntry* PaintStop;        // the first entry the last paint did not draw
     const ColourScheme* Colours; // none for the day's, which a print job's view always has

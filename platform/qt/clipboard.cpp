@@ -106,3 +106,12 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL block) {
     }
     return block;
 }
+
+BOOL SetPrimarySelection(const WCHAR* text, int length) {
+    QClipboard* clipboard = SystemClipboard();
+    if (!clipboard || !clipboard->supportsSelection() || !text || length < 0) {
+        return FALSE;
+    }
+    clipboard->setText(QString::fromUtf16(text, length), QClipboard::Selection);
+    return TRUE;
+}

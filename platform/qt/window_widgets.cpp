@@ -141,12 +141,37 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        return;
+    if (event->button() == Qt::LeftButton) {
+        DeliverMouse(event, WM_LBUTTONDOWN);
     }
-    QPoint at = event->position().toPoint();
-    DeliverInput(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x(), at.y()),
-                 event->modifiers());
+}
+
+// While the button is held the widget keeps getting the moves, outside it too, as a captured
+// window does.
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        DeliverMouse(event, WM_MOUSEMOVE);
+    }
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        DeliverMouse(event, WM_LBUTTONUP);
+    }
+}
+
+// Without CS_DBLCLKS the second press is a press like the first.
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        DeliverMouse(event, (window_->classStyle & CS_DBLCLKS) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+    }
+}
+
+void ClientArea::DeliverMouse(QMouseEvent* event, UINT message) {
+    const QPoint at = event->position().toPoint();
+    const WPARAM keys = ((event->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0) |
+                        static_cast<WPARAM>(MouseKeyFlags(event->modifiers()));
+    DeliverInput(window_, message, keys, MAKELPARAM(at.x(), at.y()), event->modifiers());
 }
 
 void ClientArea::wheelEvent(QWheelEvent* event) {

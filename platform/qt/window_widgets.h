@@ -22,11 +22,15 @@ class ClientArea : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     // Tab is a key like any other, except in a dialog, where it moves between the controls.
     bool focusNextPrevChild(bool next) override;
 
   private:
+    void DeliverMouse(QMouseEvent* event, UINT message);
     HWND window_;
 };
 

@@ -43,6 +43,33 @@ TEST(PlainText, EachKindOfRecordGivesItsLine) {
     }
 }
 
+// Text offsets: "One two" is 2 to 9, the rule's empty text 12, "Three" 15 to 20.
+TEST(PlainText, ASpanGivesItsCharactersAndTheLineEndsItCrosses) {
+    ArticleText* article = MakeArticle({{0x81, 0, "One two"}, {0x07, 3, ""}, {0x01, 0, "Three"}});
+    const struct {
+        WORD from;
+        WORD to;
+        std::string expected;
+    } cases[] = {
+        {2, 5, "One"},
+        {6, 9, "two"},
+        {6, 10, "two\r\n\r\n"},
+        {6, 17, "two\r\n\r\n---\r\nTh"},
+        {13, 17, "Th"},
+        {16, 16, ""},
+        {0, 0xFFFF, "One two\r\n\r\n---\r\nThree\r\n"},
+    };
+    std::vector<WCHAR> buffer(PlainTextBufferBytes(article) / sizeof(WCHAR));
+    for (const auto& c : cases) {
+        std::ptrdiff_t length =
+            WritePlainTextSpan(article, c.from, c.to, buffer.data(), buffer.data() + buffer.size());
+        ASSERT_GE(length, 0);
+        EXPECT_EQ(std::u16string(buffer.data(), static_cast<std::size_t>(length)), Wide(c.expected))
+            << c.from << " to " << c.to;
+    }
+    FreeMemory(article);
+}
+
 TEST(PlainText, BufferSizeHoldsEveryPackedArticle) {
     for (int number = 1; number <= 60; ++number) {
         ArticleText* article = LoadArticle(number);

@@ -147,7 +147,7 @@ TEST_F(MainView, ClicksPageByTheHalfOfTheViewTheyAreIn) {
     };
     for (const auto& c : cases) {
         PaintedAt(30);
-        EXPECT_EQ(Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, c.y)), 0);
+        Click(c.x, c.y);
         EXPECT_EQ(View().ScrollPos, c.to) << c.where;
     }
 }
@@ -171,7 +171,7 @@ TEST_F(MainView, ClickPagingFollowsItsFlags) {
     for (const auto& c : cases) {
         AppSettings.Flags = c.flags | ScrollBarShown;
         PaintedAt(30);
-        Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(right, top));
+        Click(right, top);
         EXPECT_EQ(View().ScrollPos, c.to) << std::hex << c.flags;
     }
 }

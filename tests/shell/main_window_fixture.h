@@ -93,6 +93,12 @@ class MainWindowTest : public testing::Test {
         return MainWindowProc(window, message, wParam, lParam);
     }
 
+    // A plain click: the button pressed and let go at one point.
+    void Click(int x, int y) {
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        Send(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+
     ReaderView& View() { return *AppSettings.View; }
 
     QScrollBar* ScrollBar() { return WidgetForWindow(window)->findChild<QScrollBar*>(); }
