@@ -3,6 +3,7 @@
 #include "index_fixture.h"
 #include "platform/bitmap.h"
 #include "state/app_settings.h"
+#include "state/colour_scheme.h"
 
 namespace {
 
@@ -31,6 +32,31 @@ class IndexPaintTest : public IndexTest {
         return drawn;
     }
 };
+
+// The markers' black ink is drawn light on the night's background, the rest of them left as it was.
+TEST_F(IndexPaintTest, NightColorsDrawTheListAndItsMarkersLightOnDark) {
+    MakeView(400, 600);
+    RevealArticle(view, 7);
+    for (const bool night : {true, false}) {
+        AppSettings.TransientFlags = night ? NightColorsShown : 0;
+        const ColourScheme& colours = night ? NightColours : DayColours;
+        ClearTestSurfaceDrawings(surface);
+        PaintIndex(view, true);
+        std::vector<SurfaceDrawing> fills = Drawn(SurfaceDrawing::Fill);
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_EQ(fills[0].fillColour, colours.Background);
+        std::vector<SurfaceDrawing> texts = Drawn(SurfaceDrawing::Text);
+        ASSERT_EQ(texts.size(), 8u);
+        EXPECT_EQ(texts[0].textColour, colours.Heading);
+        EXPECT_EQ(texts[1].textColour, colours.Text);
+        EXPECT_EQ(texts[1].backColour, colours.Background);
+        for (const SurfaceDrawing& marker : Drawn(SurfaceDrawing::Bitmap)) {
+            EXPECT_EQ(marker.operation, night ? MERGEPAINT : SRCCOPY);
+        }
+        EXPECT_FALSE(Drawn(SurfaceDrawing::Bitmap).empty());
+    }
+    AppSettings.TransientFlags = 0;
+}
 
 TEST_F(IndexPaintTest, BooksAreBlueAndBoldWithBoxesEntriesBlackWithPages) {
     MakeView(400, 600);

@@ -42,28 +42,41 @@ const struct {
      }},
 };
 
+// A copy puts the marker's black and white down as they are; MERGEPAINT draws its black ink white
+// and leaves what lies under its white.
 TEST(Bitmaps, MarkersHaveExactlyTheirBlackPixels) {
-    for (const auto& marker : markers) {
-        QImage image(11, 11, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        HDC surface = CreateSurfaceOnImage(&image);
-        HDC memory = CreateCompatibleDC(surface);
-        HBITMAP bitmap = LoadBitmapW(nullptr, MAKEINTRESOURCEW(marker.id));
-        ASSERT_NE(bitmap, nullptr) << marker.id;
-        HGDIOBJ before = SelectObject(memory, bitmap);
-        ASSERT_TRUE(StretchBlt(surface, 1, 1, 9, 9, memory, 0, 0, 9, 9, SRCCOPY));
-        SelectObject(memory, before);
-        DeleteDC(memory);
-        DeleteObject(bitmap);
-        DeleteDC(surface);
-        for (int r = 0; r < 9; ++r) {
-            for (int c = 0; c < 9; ++c) {
-                QRgb expected = marker.black(r, c) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-                EXPECT_EQ(image.pixel(c + 1, r + 1), expected)
-                    << marker.id << " row " << r << " column " << c;
+    const struct {
+        DWORD operation;
+        QRgb under;
+        QRgb ink;
+        QRgb paper;
+    } copies[] = {
+        {SRCCOPY, qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(255, 255, 255)},
+        {MERGEPAINT, qRgb(30, 30, 30), qRgb(255, 255, 255), qRgb(30, 30, 30)},
+    };
+    for (const auto& copy : copies) {
+        for (const auto& marker : markers) {
+            QImage image(11, 11, QImage::Format_RGB32);
+            image.fill(copy.under);
+            HDC surface = CreateSurfaceOnImage(&image);
+            HDC memory = CreateCompatibleDC(surface);
+            HBITMAP bitmap = LoadBitmapW(nullptr, MAKEINTRESOURCEW(marker.id));
+            ASSERT_NE(bitmap, nullptr) << marker.id;
+            HGDIOBJ before = SelectObject(memory, bitmap);
+            ASSERT_TRUE(StretchBlt(surface, 1, 1, 9, 9, memory, 0, 0, 9, 9, copy.operation));
+            SelectObject(memory, before);
+            DeleteDC(memory);
+            DeleteObject(bitmap);
+            DeleteDC(surface);
+            for (int r = 0; r < 9; ++r) {
+                for (int c = 0; c < 9; ++c) {
+                    QRgb expected = marker.black(r, c) ? copy.ink : copy.paper;
+                    EXPECT_EQ(image.pixel(c + 1, r + 1), expected)
+                        << marker.id << " row " << r << " column " << c << " op " << copy.operation;
+                }
             }
+            EXPECT_EQ(image.pixel(0, 0), copy.under) << "nothing outside the copy";
         }
-        EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0)) << "nothing outside the copy";
     }
 }
 

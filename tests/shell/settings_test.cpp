@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "shell/index_bitmaps.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "state/app_settings.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <cstring>
 #include <string>
@@ -174,6 +177,41 @@ TEST_F(Settings, ShutdownWritesOnlyWhatItsConditionsAllow) {
     EXPECT_STREQ(AppSettings.SearchString, "new");
     EXPECT_EQ(AppSettings.Font.FontSize, 12);
     EXPECT_EQ(AppSettings.Lesson, 33);
+}
+
+// 0 and 1 are the reader's own choice; anything else follows the desktop's palette, dark or
+// light, as the first start does.
+TEST_F(Settings, NightColorsFollowTheDesktopUntilTheReaderChooses) {
+    const QPalette before = QGuiApplication::palette();
+    const QColor light(239, 239, 239);
+    const QColor dark(53, 53, 53);
+    const struct {
+        const char* stored;
+        QColor window;
+        bool night;
+        DWORD kept;
+    } cases[] = {
+        {"", light, false, 2},
+        {"", dark, true, 2},
+        {"\"NightColors\"=dword:0\n", dark, false, 0},
+        {"\"NightColors\"=dword:1\n", light, true, 1},
+        {"\"NightColors\"=dword:7\n", dark, true, 2},
+    };
+    for (const auto& c : cases) {
+        RemoveStoredSettings();
+        std::memset(&AppSettings, 0, sizeof AppSettings);
+        StoreSettingValues(c.stored);
+        QPalette palette = before;
+        palette.setColor(QPalette::Window, c.window);
+        QGuiApplication::setPalette(palette);
+        LoadSettings();
+        DeleteIndexBitmaps();
+        EXPECT_EQ((AppSettings.TransientFlags & NightColorsShown) != 0, c.night) << c.stored;
+        EXPECT_EQ(AppSettings.NightColors, c.kept) << c.stored;
+    }
+    QGuiApplication::setPalette(before);
+    SaveSettings();
+    EXPECT_EQ(ReadSettingNumber(u"NightColors", -1), 2);
 }
 
 TEST_F(Settings, ValuesAreWrittenInTheirOrder) {
