@@ -85,9 +85,9 @@ TEST(InstanceFolder, OnlyAFolderOfTheUsersAloneIsUsed) {
         {"a link in the temporary folder",
          [&](const QString& scratch) {
              QDir().mkpath(scratch + "/elsewhere");
-             symlink(QFile::encodeName(scratch + "/elsewhere").constData(),
-                     QFile::encodeName(scratch + "/tmp" + own).constData());
-             return QByteArray();
+             const int linked = symlink(QFile::encodeName(scratch + "/elsewhere").constData(),
+                                        QFile::encodeName(scratch + "/tmp" + own).constData());
+             return linked == 0 ? QByteArray() : QByteArray("skip");
          },
          "/cache/lumera"},
     };
