@@ -92,3 +92,8 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL block) {
     GlobalFree(block);
     return block;
 }
+
+// Windows has no primary selection; the clipboard is the only one.
+BOOL SetPrimarySelection(const WCHAR*, int) {
+    return FALSE;
+}

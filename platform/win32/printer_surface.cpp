@@ -80,3 +80,9 @@ int SetMapMode(HDC surface, int mode) {
     }
     return win::SetMapMode(Real(surface), mode);
 }
+
+// A Windows document has no title apart from its name, which the queue shows as the program gives
+// it; a file written by a printer driver takes the name.
+BOOL SetDocumentTitle(HDC, const WCHAR*) {
+    return FALSE;
+}
