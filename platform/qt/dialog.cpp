@@ -136,12 +136,16 @@ bool MakeControl(HWND dialog, const DialogState& state, const DialogControlTempl
     return true;
 }
 
-// Centred in the work area of the owner's screen, or where the window system puts it.
+// Centred in the work area of the owner's screen, or, as a template without DS_CENTER asks, at
+// the top left of the owner's client area, so that it never covers the owner's menu bar.
 void PlaceFrame(HWND dialog, HWND owner, const QSize& clientSize, bool centre) {
     QWidget* frame = dialog->widget;
     frame->resize(clientSize);
     frame->layout()->activate();
     if (!centre) {
+        if (owner && owner->client) {
+            frame->move(owner->client->mapToGlobal(QPoint(0, 0)));
+        }
         return;
     }
     QWidget* ownerWidget = WidgetForWindow(owner);

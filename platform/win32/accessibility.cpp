@@ -188,16 +188,17 @@ class ClientAccessible : public win::IAccessible {
 
 } // namespace
 
-// FIXME: the characters' places, a list's entries as children and their activation are not
-// offered yet; the standard object gives the window's own place and focus.
+// A screen reader hears the area's role and its whole text; the characters' places, a list's
+// entries as children and their activation are not offered on Windows, and the standard object
+// gives the window's own place and focus.
 void ExposeClientArea(HWND window, const AccessibleClientArea& area) {
     if (window && area.content) {
         ExposedWindows()[Real(window)] = Exposure{area.role, area.content};
     }
 }
 
-// FIXME: the standard object of the button reads its text as a push button's; a link role needs
-// an object of its own.
+// On Windows the standard object of the button reads its text as a push button's; a link role
+// would need an object of its own, so the button stays as it is.
 void ExposeControlAsLink(HWND) {}
 
 void ForgetAccessibleWindow(win::HWND window) {

@@ -3,6 +3,8 @@
 #include "platform/button_control.h"
 #include "platform/dialog.h"
 #include "platform/qt/window_lookup.h"
+#include "platform/qt/window_object.h"
+#include "platform/qt/window_widgets.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_subclass.h"
 #include "search_fixture.h"
@@ -66,6 +68,18 @@ TEST_F(SearchDialog, OpensWithTheStoredTextAndMatchCaseAndTakesAtMost33Character
         EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
                   QStringLiteral("Search"))
             << "named by the label above it";
+        Press(dialog, VK_ESCAPE);
+    });
+}
+
+// The template asks for no centring, so the dialog stands at the top left of the main window's
+// client area, below its menu bar, wherever the main window is.
+TEST_F(SearchDialog, OpensAtTheTopLeftOfTheOwnersClientArea) {
+    Show(1);
+    MoveWindow(window, 130, 90, 640, 480, TRUE);
+    const QPoint clientOrigin = window->client->mapToGlobal(QPoint(0, 0));
+    Open([clientOrigin](HWND dialog) {
+        EXPECT_EQ(WidgetForWindow(dialog)->frameGeometry().topLeft(), clientOrigin);
         Press(dialog, VK_ESCAPE);
     });
 }
