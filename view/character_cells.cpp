@@ -12,16 +12,6 @@ struct Stretch {
     int x;
 };
 
-int ExtentOf(HDC surface, const BYTE* text, int count) {
-    int length = 0;
-    const WCHAR* wide = WidenText(text, count, &length);
-    SIZE size{0, 0};
-    if (wide && length > 0) {
-        GetTextExtentPoint32W(surface, wide, length, &size);
-    }
-    return size.cx;
-}
-
 // The row's stretches as painting draws them, with the row's font selected.
 int StretchesOf(const ReaderView& view, const LineEntry& entry, Stretch* stretches) {
     const BYTE* text = view.Text + entry.Offset;
@@ -81,8 +71,8 @@ bool CharacterCell(ReaderView* view, int offset, RECT* cell) {
             return false;
         }
         const BYTE* text = view->Text + stretch.offset;
-        const int left = stretch.x + ExtentOf(view->Surface, text, offset - stretch.offset);
-        const int advance = ExtentOf(view->Surface, view->Text + offset, 1);
+        const int left = stretch.x + WidenedExtent(view->Surface, text, offset - stretch.offset);
+        const int advance = WidenedExtent(view->Surface, view->Text + offset, 1);
         *cell = RECT{left, y, left + advance, y + entry.RowHeight};
         return true;
     });

@@ -15,16 +15,6 @@ struct Marked {
     COLORREF back;
 };
 
-int ExtentOf(HDC surface, const BYTE* text, int count) {
-    int length = 0;
-    const WCHAR* wide = WidenText(text, count, &length);
-    SIZE size{0, 0};
-    if (wide) {
-        GetTextExtentPoint32W(surface, wide, length, &size);
-    }
-    return size.cx;
-}
-
 // Draws the part of the span of count characters from p, starting at x, that lies inside the
 // marked text.
 void MarkSpan(const ReaderView& view, const Marked& marked, const BYTE* p, int count, int x,
@@ -37,7 +27,7 @@ void MarkSpan(const ReaderView& view, const Marked& marked, const BYTE* p, int c
         if (count < 0) {
             return;
         }
-        shift = ExtentOf(view.Surface, p, static_cast<int>(start - p));
+        shift = WidenedExtent(view.Surface, p, static_cast<int>(start - p));
         p = start;
     }
     if (end - p < count) {

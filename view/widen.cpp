@@ -1,6 +1,6 @@
 #include "view/widen.h"
-
 #include "platform/allocation.h"
+#include "platform/surface.h"
 
 WideningBuffer Widening = {nullptr, 0};
 
@@ -31,4 +31,14 @@ const WCHAR* WidenText(const BYTE* text, int count, int* length) {
         *length = n;
     }
     return Widening.Units;
+}
+
+int WidenedExtent(HDC surface, const BYTE* text, int count) {
+    int length = 0;
+    const WCHAR* wide = WidenText(text, count, &length);
+    SIZE size{0, 0};
+    if (wide && length > 0) {
+        GetTextExtentPoint32W(surface, wide, length, &size);
+    }
+    return size.cx;
 }

@@ -15,3 +15,7 @@ extern WideningBuffer Widening;
 // ends the result with a 0 unit; `length` (when given) receives the number of characters widened.
 // None when a larger buffer is needed and cannot be had (the old one is then already gone).
 const WCHAR* WidenText(const BYTE* text, int count, int* length = nullptr);
+
+// The width of up to count bytes of text in the surface's selected font, widened as above; 0 when
+// the widening buffer cannot be had.
+int WidenedExtent(HDC surface, const BYTE* text, int count);
