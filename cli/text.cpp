@@ -4,6 +4,7 @@
 #include "cli/text_codec.h"
 #include "output/plain_text.h"
 #include "platform/allocation.h"
+#include "platform/clipboard.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,7 @@ int RunText(int argc, char** argv) {
         std::fprintf(stderr, "lumera-cli: article %d could not be converted\n", number);
         return 1;
     }
+    length = ToSystemLineEnds(buffer, static_cast<int>(length));
     std::string utf8 = Utf8FromUtf16(buffer, static_cast<std::size_t>(length));
     FreeMemory(buffer);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);

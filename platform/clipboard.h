@@ -11,6 +11,9 @@ BOOL OpenClipboard(HWND owner); // FALSE when it is open already or there is no 
 BOOL CloseClipboard();
 BOOL EmptyClipboard(); // only while open
 
+// The program's text has CR LF line ends. Where the system's are LF (X11) the clipboard and the
+// primary selection are given LF, and the clipboard's LF line ends are read back as CR LF.
+
 // The clipboard's text as a 0-terminated UTF-16 block; none when it is not open, holds no text,
 // or the format is not CF_UNICODETEXT.
 HGLOBAL GetClipboardData(UINT format);
@@ -23,3 +26,7 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL block);
 // the one a middle click pastes, where the desktop has one (X11). FALSE where it has none; the
 // clipboard is left alone either way.
 BOOL SetPrimarySelection(const WCHAR* text, int length);
+
+// Not a call of the system's: rewrites the CR LF line ends of `length` units of text in place to
+// the system's own, as the clipboard receives them, and gives the new length.
+int ToSystemLineEnds(WCHAR* text, int length);

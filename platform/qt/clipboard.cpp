@@ -42,6 +42,15 @@ HGLOBAL BlockOfText(const QString& text) {
     return block;
 }
 
+QString WithLfLineEnds(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Another program's text with LF line ends, as the program's own text has them: CR LF.
+QString WithCrLfLineEnds(const QString& text) {
+    return WithLfLineEnds(text).replace(u'\n', QStringLiteral("\r\n"));
+}
+
 QString TextOfBlock(HGLOBAL block) {
     std::size_t capacity = GlobalSize(block) / sizeof(WCHAR);
     const auto* units = static_cast<const WCHAR*>(GlobalLock(block));
@@ -91,7 +100,7 @@ HGLOBAL GetClipboardData(UINT format) {
         return nullptr;
     }
     Release(&state.lastRead);
-    state.lastRead = BlockOfText(data->text());
+    state.lastRead = BlockOfText(WithCrLfLineEnds(data->text()));
     return state.lastRead;
 }
 
@@ -99,7 +108,7 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL block) {
     if (!state.open || format != CF_UNICODETEXT || !block) {
         return nullptr;
     }
-    SystemClipboard()->setText(TextOfBlock(block));
+    SystemClipboard()->setText(WithLfLineEnds(TextOfBlock(block)));
     if (state.placed != block) {
         Release(&state.placed);
         state.placed = block;
@@ -112,6 +121,16 @@ BOOL SetPrimarySelection(const WCHAR* text, int length) {
     if (!clipboard || !clipboard->supportsSelection() || !text || length < 0) {
         return FALSE;
     }
-    clipboard->setText(QString::fromUtf16(text, length), QClipboard::Selection);
+    clipboard->setText(WithLfLineEnds(QString::fromUtf16(text, length)), QClipboard::Selection);
     return TRUE;
+}
+
+int ToSystemLineEnds(WCHAR* text, int length) {
+    int kept = 0;
+    for (int i = 0; i < length; ++i) {
+        if (!(text[i] == u'\r' && i + 1 < length && text[i + 1] == u'\n')) {
+            text[kept++] = text[i];
+        }
+    }
+    return kept;
 }

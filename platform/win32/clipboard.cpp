@@ -97,3 +97,7 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL block) {
 BOOL SetPrimarySelection(const WCHAR*, int) {
     return FALSE;
 }
+
+int ToSystemLineEnds(WCHAR*, int length) {
+    return length; // Windows' own line ends are CR LF
+}

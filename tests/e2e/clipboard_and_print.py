@@ -1,4 +1,4 @@
-"""Ctrl+C puts the article on the clipboard as text with CR LF line ends, exactly as
+"""Ctrl+C puts the article on the clipboard as text with LF line ends, exactly as
 `lumera-cli text` gives it; Ctrl+E appends a second copy. Ctrl+P shows the page setup, which on a
 machine without printers offers a PDF file at home; Enter prints it, every page with the header
 and its numbered footer, and the margins and the choice are stored."""
@@ -39,8 +39,8 @@ with SettingsAtHome() as settings:
     reader = start_reader(settings)
     reader.keys("ctrl+c")
     copied = clipboard()
-    if b"\r\n" not in copied or copied.count(b"\n") != copied.count(b"\r\n"):
-        fail("the clipboard's line ends are not CR LF: %r" % copied[:80])
+    if b"\n" not in copied or b"\r" in copied:
+        fail("the clipboard's line ends are not LF: %r" % copied[:80])
     reader.keys("ctrl+e")
     appended = clipboard()
     if appended != copied + copied:

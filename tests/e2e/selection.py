@@ -1,6 +1,7 @@
 """A drag across the article selects a passage: it becomes the primary selection, Ctrl+C copies
 only it, exactly as the article's own text has it, and a plain click drops it, after which Ctrl+C
-copies the whole article again."""
+copies the whole article again. A passage across paragraphs reaches the primary selection with LF
+line ends, as X11 programs expect them."""
 
 import subprocess
 import sys
@@ -40,6 +41,8 @@ with Settings() as settings:
     reader.click(x + 450, y + 600)
     reader.keys("ctrl+c")
     whole = selection("clipboard")
+    drag(x + 40, y + 180, x + 300, y + 420)
+    paragraphs = selection("primary")
     reader.quit()
 
     lesson = settings.values()["Lesson"]
@@ -48,6 +51,9 @@ with Settings() as settings:
         fail("the primary selection is not a passage of the article: %r" % primary[:80])
     if copied != primary:
         fail("Ctrl+C did not copy the passage alone: %r" % copied[:80])
+    if b"\n" not in paragraphs or b"\r" in paragraphs or paragraphs not in article:
+        fail("the passage across paragraphs is not the article's text with LF line ends: %r"
+             % paragraphs[:80])
     if whole != article:
         fail("after a click Ctrl+C did not copy the whole article")
 print("ok")

@@ -33,7 +33,8 @@ class CopyArticle : public testing::Test {
         AllowAllAllocations();
     }
 
-    const std::string article = "Vayeira\r\n\r\nAvraham sits.\r\n\r\n";
+    // As an X11 clipboard holds text: LF line ends.
+    const std::string article = "Vayeira\n\nAvraham sits.\n\n";
     ReaderView view{};
 };
 
@@ -46,6 +47,16 @@ TEST_F(CopyArticle, AppendTwiceGathersTwoCopiesAfterTheOldText) {
     CopyArticleText(&view, true);
     CopyArticleText(&view, true);
     EXPECT_EQ(ClipboardText(), QtText("Before" + article + article));
+}
+
+TEST_F(CopyArticle, AppendKeepsTheLineEndsOfTheOldText) {
+    for (QString old : {QStringLiteral("one\ntwo\n"), QStringLiteral("one\r\ntwo\n"),
+                        QStringLiteral("lone\rreturn\n")}) {
+        QGuiApplication::clipboard()->setText(old);
+        CopyArticleText(&view, true);
+        EXPECT_EQ(ClipboardText(),
+                  old.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + QtText(article));
+    }
 }
 
 TEST_F(CopyArticle, AppendOntoAPictureIsACopy) {

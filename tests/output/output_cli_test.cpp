@@ -36,12 +36,12 @@ QStringList Words(const QString& text) {
     return words;
 }
 
-TEST(TextCommand, GivesTheClipboardFormWithCrLfLineEnds) {
+TEST(TextCommand, GivesTheClipboardFormWithLfLineEnds) {
     QByteArray text = ArticleText(1);
     ASSERT_FALSE(text.isEmpty());
-    EXPECT_TRUE(text.startsWith("Beraishis - Genesis\r\n\r\n"));
-    EXPECT_TRUE(text.endsWith("\r\n"));
-    EXPECT_EQ(text.count('\n'), text.count("\r\n")) << "every line feed follows a return";
+    EXPECT_TRUE(text.startsWith("Beraishis - Genesis\n\n"));
+    EXPECT_TRUE(text.endsWith("\n"));
+    EXPECT_FALSE(text.contains('\r'));
     int status = 0;
     RunProgram(QStringLiteral(LUMERA_CLI), {QStringLiteral("text"), QStringLiteral("61")}, &status);
     EXPECT_NE(status, 0);
