@@ -38,11 +38,6 @@ int lockFile = -1;
 LineClient client;
 std::map<quint32, std::unique_ptr<PlatformWindow>> remoteWindows;
 
-QString SocketPath() {
-    QString folder = InstanceRuntimeFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/lumera-instance");
-}
-
 // A folder that is this user's alone: a folder (not a link to one), theirs, and one in which no
 // one else can put a socket or a lock of their own.
 bool IsPrivateFolder(const QByteArray& path, bool allowOthersToRead) {
@@ -183,7 +178,7 @@ Claim BecomeRunningInstance() {
     if (folder.isEmpty()) {
         return Claim::Impossible;
     }
-    QByteArray lockPath = QFile::encodeName(folder + QStringLiteral("/lumera-instance.lock"));
+    QByteArray lockPath = QFile::encodeName(InstanceSocketPath() + QStringLiteral(".lock"));
     int fd = open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         return Claim::Impossible;
@@ -194,7 +189,7 @@ Claim BecomeRunningInstance() {
         return held ? Claim::HeldByAnother : Claim::Impossible;
     }
     // Whatever socket is left lies from an instance that ended without removing it.
-    QByteArray socketPath = QFile::encodeName(SocketPath());
+    QByteArray socketPath = QFile::encodeName(InstanceSocketPath());
     unlink(socketPath.constData());
     if (!ServeLines(socketPath, AnswerLine)) {
         close(fd);
@@ -211,7 +206,7 @@ QString Ask(const QString& request, int timeoutMs) {
 }
 
 bool ConnectToRunningInstance() {
-    QString path = SocketPath();
+    QString path = InstanceSocketPath();
     return !path.isEmpty() && client.Connect(QFile::encodeName(path), ConnectTimeoutMs);
 }
 
@@ -259,6 +254,42 @@ QString InstanceRuntimeFolder() {
         }
     }
     return QFile::decodeName(unique);
+}
+
+namespace {
+
+// The graphical session the windows are shown in: the Wayland socket or the X display (without
+// its screen, as every screen of one display is one session), and the login session. A start on
+// another display, seat or remote session finds no reader of this one.
+QString GraphicalSession() {
+    QByteArray display;
+    if (QGuiApplication::platformName() == u"wayland") {
+        display = qgetenv("WAYLAND_DISPLAY");
+        display = display.isEmpty() ? QByteArray("wayland-0") : display;
+    } else {
+        display = qgetenv("DISPLAY");
+        const qsizetype colon = display.lastIndexOf(':');
+        const qsizetype dot = display.indexOf('.', colon);
+        display = colon >= 0 && dot > colon ? display.left(dot) : display;
+    }
+    QByteArray session = qgetenv("XDG_SESSION_ID");
+    QByteArray key = display.toPercentEncoding();
+    if (!session.isEmpty()) {
+        key += "-session-" + session.toPercentEncoding();
+    }
+    return QString::fromLatin1(key);
+}
+
+} // namespace
+
+QString InstanceSocketPath() {
+    QString folder = InstanceRuntimeFolder();
+    if (folder.isEmpty()) {
+        return QString();
+    }
+    QString session = GraphicalSession();
+    return folder + QStringLiteral("/lumera-instance") +
+           (session.isEmpty() ? QString() : QStringLiteral("-") + session);
 }
 
 HWND FindWindowW(const WCHAR* className, const WCHAR* title) {

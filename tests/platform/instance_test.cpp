@@ -1,7 +1,7 @@
-// Where the single-instance socket lives, and the socket itself at its limits: a folder another
-// user could have made or can write in is never used, a path too long for a socket address still
-// serves, and a connection that comes at the descriptor limit is turned away instead of waking
-// the event loop for ever.
+// Where the single-instance socket lives, one for each graphical session, and the socket itself at
+// its limits: a folder another user could have made or can write in is never used, a path too long
+// for a socket address still serves, and a connection that comes at the descriptor limit is turned
+// away instead of waking the event loop for ever.
 #include "platform/qt/instance_link.h"
 #include "platform/qt/instance_socket.h"
 
@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -115,6 +116,23 @@ TEST(InstanceFolder, OnlyAFolderOfTheUsersAloneIsUsed) {
         EXPECT_EQ(info.st_uid, getuid()) << c.name;
         EXPECT_EQ(info.st_mode & 022, 0u) << c.name;
     }
+}
+
+TEST(InstanceSocket, EachGraphicalSessionHasItsOwn) {
+    EnvironmentKept display("DISPLAY");
+    EnvironmentKept session("XDG_SESSION_ID");
+    const auto path = [](const char* displayName, const char* sessionId) {
+        qputenv("DISPLAY", displayName);
+        qputenv("XDG_SESSION_ID", sessionId);
+        return InstanceSocketPath();
+    };
+    EXPECT_EQ(path(":5", ""), path(":5.0", "")) << "the screens of one display";
+    EXPECT_EQ(path("host:5", "c1"), path("host:5.1", "c1"));
+    EXPECT_NE(path(":5", ""), path(":6", ""));
+    EXPECT_NE(path(":5", ""), path("host:5", ""));
+    EXPECT_NE(path(":5", "c1"), path(":5", "c2")) << "two login sessions on one display";
+    const QString folder = InstanceRuntimeFolder();
+    EXPECT_EQ(QFileInfo(path("../../elsewhere/x:1", "../c1")).absolutePath(), folder);
 }
 
 TEST(InstanceSocket, APathTooLongForASocketAddressStillServes) {

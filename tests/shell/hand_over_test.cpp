@@ -1,5 +1,6 @@
 // This process plays the running instance; the real program, started as a second process, must
 // hand over to it and end.
+#include "platform/qt/instance_link.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/window.h"
 
@@ -156,7 +157,7 @@ TEST_F(HandOver, AnotherUserIsNotAnswered) {
     }
     QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     QByteArray testFolder = QFile::encodeName(QFileInfo(QFile::decodeName(runtime)).path());
-    QByteArray path = runtime + "/lumera-instance";
+    QByteArray path = QFile::encodeName(InstanceSocketPath());
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof address.sun_path);
