@@ -42,14 +42,17 @@ TEST_F(PassageSelection, ADragSelectsCtrlCCopiesItAndAPlainClickStillPages) {
     const std::u16string passage = Span(View());
     EXPECT_NE(passage.find(u"\r\n"), std::u16string::npos) << "it spans paragraphs";
     DispatchCommand(window, CommandCopy);
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdU16String(), passage);
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->text(),
+        QString::fromStdU16String(passage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+        << "with the X clipboard's line ends";
 
     const int drawn = View().RowsDrawn;
     Click(left + 1, lower);
     EXPECT_FALSE(HasSelection(View()));
     EXPECT_EQ(View().ScrollPos, drawn - 1);
     DispatchCommand(window, CommandCopy);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Line 0\r\n")))
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Line 0\n")))
         << "without a selection the whole article is copied";
 }
 
