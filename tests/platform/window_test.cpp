@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -229,7 +230,7 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("&File"));
     QList<QAction*> file = bar->actions()[0]->menu()->actions();
     ASSERT_EQ(file.size(), 8);
-    EXPECT_EQ(file[2]->text(), QStringLiteral("C&hoose Article"));
+    EXPECT_EQ(file[2]->text(), QStringLiteral("&Choose Article"));
     EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     // The keys belong to the accelerator table; the shortcut is only the menu's hint.
     EXPECT_EQ(file[2]->shortcutContext(), Qt::WidgetShortcut);
@@ -252,6 +253,44 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     ASSERT_FALSE(received.empty());
     EXPECT_EQ(received[0].message, WM_COMMAND);
     EXPECT_EQ(received[0].wParam, MAKEWPARAM(40005, 0));
+}
+
+// As on Windows, a letter that several items share moves the highlight from one to the next and
+// chooses nothing; Enter chooses the highlighted item.
+TEST_F(Window, ASharedMenuLetterMovesTheHighlight) {
+    Make();
+    ShowWindow(window, SW_SHOWNORMAL);
+    QMenu* file = WidgetForWindow(window)->findChild<QMenuBar*>()->actions()[0]->menu();
+    file->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    received.clear();
+    auto commands = [] {
+        std::vector<WPARAM> ids;
+        for (const Received& r : received) {
+            if (r.message == WM_COMMAND) {
+                ids.push_back(r.wParam);
+            }
+        }
+        return ids;
+    };
+    const QString expected[] = {QStringLiteral("&Choose Article"), QStringLiteral("&Copy"),
+                                QStringLiteral("&Choose Article")};
+    for (const QString& label : expected) {
+        QTest::keyClick(file, Qt::Key_C);
+        ASSERT_NE(file->activeAction(), nullptr);
+        EXPECT_EQ(file->activeAction()->text(), label);
+    }
+    EXPECT_TRUE(file->isVisible());
+    EXPECT_TRUE(commands().empty());
+    QTest::keyClick(file, Qt::Key_Return);
+    EXPECT_EQ(commands(), std::vector<WPARAM>{MAKEWPARAM(119, 0)});
+
+    // A letter of one item alone chooses it at once.
+    file->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    received.clear();
+    QTest::keyClick(file, Qt::Key_O);
+    EXPECT_EQ(commands(), std::vector<WPARAM>{MAKEWPARAM(40006, 0)});
 }
 
 TEST_F(Window, PlacementNormalMaximizedMinimized) {
