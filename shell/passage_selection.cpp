@@ -16,10 +16,12 @@ namespace {
 // click still turns the page.
 constexpr int DragDistance = 4;
 
-// The press under way, and what the last plain click did, which a double-click takes back.
+// The press under way, and what the last plain click did, which a drag after a double-click
+// takes back.
 struct Press {
     bool down = false;
     bool dragged = false;
+    bool secondOfDouble = false; // the press is the second of a double-click
     bool byWords = false;
     int x = 0;
     int y = 0;
@@ -55,6 +57,18 @@ void ExtendTo(ReaderView* view, int x, int y) {
     ShowSelection();
 }
 
+// The first click of the double-click turned the page the word was on: the words are taken from
+// the page the reader saw.
+void StartSelectingWords(HWND window, ReaderView* view) {
+    if (press.clickTurnedPage) {
+        view->ScrollPos = press.positionBeforeClick;
+        press.clickTurnedPage = false;
+        UpdateScrollBar(window);
+    }
+    press.byWords = true;
+    WordAround(*view, TextOffsetAt(view, press.x, press.y), &press.anchorStart, &press.anchorEnd);
+}
+
 void FinishPress() {
     press.down = false;
     ReleaseCapture();
@@ -69,6 +83,7 @@ LRESULT OnLeftButtonDown(HWND window, LPARAM position) {
     }
     press.down = true;
     press.dragged = false;
+    press.secondOfDouble = false;
     press.byWords = false;
     press.position = position;
     press.x = XOf(position);
@@ -78,7 +93,15 @@ LRESULT OnLeftButtonDown(HWND window, LPARAM position) {
     return 0;
 }
 
-LRESULT OnMouseMove(HWND, WPARAM keys, LPARAM position) {
+// The second press of a double-click is a press like any other: released where it was, it turns
+// the next page. Only a drag from it selects, by whole words.
+LRESULT OnLeftButtonDoubleClick(HWND window, LPARAM position) {
+    const LRESULT result = OnLeftButtonDown(window, position);
+    press.secondOfDouble = true;
+    return result;
+}
+
+LRESULT OnMouseMove(HWND window, WPARAM keys, LPARAM position) {
     ReaderView* view = AppSettings.View;
     if (!view || !press.down || !(keys & MK_LBUTTON)) {
         return 0;
@@ -88,6 +111,9 @@ LRESULT OnMouseMove(HWND, WPARAM keys, LPARAM position) {
     if (!press.dragged && std::abs(x - press.x) < DragDistance &&
         std::abs(y - press.y) < DragDistance) {
         return 0;
+    }
+    if (!press.dragged && press.secondOfDouble) {
+        StartSelectingWords(window, view);
     }
     press.dragged = true;
     ExtendTo(view, x, y);
@@ -100,7 +126,7 @@ LRESULT OnLeftButtonUp(HWND window, LPARAM) {
         return 0;
     }
     FinishPress();
-    if (press.dragged || press.byWords) {
+    if (press.dragged) {
         press.clickTurnedPage = false;
         OfferSelectionAsPrimary(view);
         return 0;
@@ -110,30 +136,6 @@ LRESULT OnLeftButtonUp(HWND window, LPARAM) {
     press.positionBeforeClick = view->ScrollPos;
     press.clickTurnedPage =
         ClickPage(window, view, LOWORD(press.position), HIWORD(press.position), 1) != 0;
-    return 0;
-}
-
-// The first click of the two turned the page the word was on; the word is selected where the
-// reader saw it.
-LRESULT OnLeftButtonDoubleClick(HWND window, LPARAM position) {
-    ReaderView* view = AppSettings.View;
-    if (!view) {
-        return 0;
-    }
-    if (press.clickTurnedPage) {
-        view->ScrollPos = press.positionBeforeClick;
-        press.clickTurnedPage = false;
-        UpdateScrollBar(window);
-    }
-    press.down = true;
-    press.dragged = false;
-    press.byWords = true;
-    press.x = XOf(position);
-    press.y = YOf(position);
-    WordAround(*view, TextOffsetAt(view, press.x, press.y), &press.anchorStart, &press.anchorEnd);
-    SelectPassage(view, press.anchorStart, press.anchorEnd);
-    ShowSelection();
-    SetCapture(window);
     return 0;
 }
 

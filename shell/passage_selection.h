@@ -1,5 +1,6 @@
-// The left button over the main view: a plain click turns a page, a drag selects a passage, a
-// double-click selects a word and a drag after it goes on by whole words. The selection, once
+// The left button over the main view: every click that is no drag turns a page, both clicks of a
+// double-click included; a drag selects a passage, and a drag from the second press of a
+// double-click selects by whole words. The selection, once
 // made, is the desktop's primary selection too.
 #pragma once
 

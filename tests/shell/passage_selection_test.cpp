@@ -56,23 +56,47 @@ TEST_F(PassageSelection, ADragSelectsCtrlCCopiesItAndAPlainClickStillPages) {
         << "without a selection the whole article is copied";
 }
 
-// The first click of a double-click turns the page; the word is taken from the page it was on.
-TEST_F(PassageSelection, ADoubleClickSelectsTheWordWhereTheReaderSawIt) {
+// Each click of a double-click turns a page, and nothing is selected, so Ctrl+C still copies the
+// article.
+TEST_F(PassageSelection, ADoubleClickTurnsTwoPages) {
     OpenMainWindow();
     ShowRegularArticle(60);
     const int x = View().Left + 2;
     const int y = View().Top + View().Height - 30;
+    Click(x, y);
+    const int onePage = View().ScrollPos;
+    ASSERT_GT(onePage, 0);
+    Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(x, y));
+    Send(WM_LBUTTONUP, 0, At(x, y));
+    EXPECT_GT(View().ScrollPos, onePage) << "the second click turned the next page";
+    EXPECT_FALSE(HasSelection(View()));
+    DispatchCommand(window, CommandCopy);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Line 0\n")));
+}
+
+// A drag from the second press selects whole words, from the page the reader double-clicked on
+// rather than the one the first click turned to.
+TEST_F(PassageSelection, ADragAfterADoubleClickSelectsWordsWhereTheReaderSawThem) {
+    OpenMainWindow();
+    ShowRegularArticle(60);
+    const int x = View().Left + 2;
+    const int y = View().Top + View().Height - 30;
+    const int above = y - 40;
     WORD start = 0;
     WORD end = 0;
-    WordAround(View(), TextOffsetAt(&View(), x, y), &start, &end);
+    WORD unused = 0;
+    WordAround(View(), TextOffsetAt(&View(), x, above), &start, &unused);
+    WordAround(View(), TextOffsetAt(&View(), x, y), &unused, &end);
     Click(x, y);
     ASSERT_GT(View().ScrollPos, 0);
     Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(x, y));
-    Send(WM_LBUTTONUP, 0, At(x, y));
+    Send(WM_MOUSEMOVE, MK_LBUTTON, At(x, above));
+    Send(WM_LBUTTONUP, 0, At(x, above));
     EXPECT_EQ(View().ScrollPos, 0);
     EXPECT_EQ(View().SelectionStart, start);
     EXPECT_EQ(View().SelectionEnd, end);
-    EXPECT_EQ(Span(View()), u"Line");
+    EXPECT_EQ(Span(View()).substr(0, 4), u"Line");
+    EXPECT_NE(Span(View()).find(u"\r\n"), std::u16string::npos);
 }
 
 TEST_F(PassageSelection, AKeyThatMovesTheViewOrAnotherArticleDropsIt) {
