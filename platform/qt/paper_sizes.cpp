@@ -1,13 +1,12 @@
 // Paper sizes are Qt's page size ids.
 #include "platform/paper_sizes.h"
+#include "platform/qt/print_module.h"
 
 #include <QPageSize>
-#include <QPrinter>
 
 DWORD LocalePaperSize() {
-    QPrinter probe(QPrinter::ScreenResolution);
-    probe.setOutputFormat(QPrinter::PdfFormat);
-    return static_cast<DWORD>(probe.pageLayout().pageSize().id());
+    const PrintCalls* print = PrintModule();
+    return print ? print->localePaperSize() : static_cast<DWORD>(QPageSize::A4);
 }
 
 bool IsStandardPaperSize(DWORD paper) {
