@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class QScrollBar;
+class FlatScrollBar;
 class ClientArea;
 class FrameWindow;
 struct DialogState;
@@ -28,10 +28,10 @@ struct PlatformWindow {
     DWORD exStyle = 0;
     HWND parent = nullptr; // parent of a child window, owner of a top-level one
     HMENU menu = nullptr;
-    QPointer<QWidget> widget;     // the window itself: frame of a top-level window, or the child
-    QPointer<ClientArea> client;  // where WM_PAINT, keys and the mouse happen
-    QPointer<QScrollBar> vScroll; // WS_VSCROLL only
-    QPainter* painter = nullptr;  // the client area's, while it paints
+    QPointer<QWidget> widget;        // the window itself: frame of a top-level window, or the child
+    QPointer<ClientArea> client;     // where WM_PAINT, keys and the mouse happen
+    QPointer<FlatScrollBar> vScroll; // WS_VSCROLL only
+    QPainter* painter = nullptr;     // the client area's, while it paints
     std::vector<WindowDrawing> waitingDrawings; // drawn since the client area last painted
     QRegion waitingArea;                        // what they cover
     bool pictureKept = false;                   // Qt still holds what was drawn, at pictureRatio

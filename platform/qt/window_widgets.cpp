@@ -1,6 +1,7 @@
 #include "platform/qt/window_widgets.h"
 #include "platform/accessible_client.h"
 #include "platform/first_paint.h"
+#include "platform/qt/flat_scroll_bar.h"
 #include "platform/qt/menu_object.h"
 #include "platform/qt/window_object.h"
 #include "platform/scroll_bar.h"
@@ -240,10 +241,8 @@ void BuildFrame(HWND window) {
     row->addWidget(window->client, 1);
     // A dialog's bar is there from the start, hidden until the dialog gives it a range.
     if ((window->style & WS_VSCROLL) || window->dialog) {
-        auto* bar = new QScrollBar(Qt::Vertical, frame);
+        auto* bar = new FlatScrollBar(frame);
         bar->setVisible((window->style & WS_VSCROLL) != 0);
-        bar->setRange(0, 100); // a new window's bar, until the window sets its own range
-        bar->setPageStep(1);
         window->vScroll = bar;
         row->insertWidget((window->exStyle & WS_EX_LEFTSCROLLBAR) ? 0 : 1, bar);
         ConnectScrollBar(window, bar);
