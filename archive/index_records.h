@@ -18,9 +18,12 @@ constexpr BYTE IndexExpanded = 0x40; // (headers) the group starts expanded
 // The low five bits of the style are a font key with the meaning of the article markup's.
 
 constexpr std::size_t IndexEndRecordSize = 5;
+// The longest index text, its end record included: the list keeps its lines' places in the text
+// in 16 bits. A walk over the records goes no further than this, whatever the bytes hold.
+constexpr std::size_t IndexTextLimit = 0xFFFF;
 
 struct IndexRecord {
-    WORD offset; // of the record's first byte
+    std::size_t offset; // of the record's first byte
     WORD id;
     BYTE style; // never 0
     BYTE level;
@@ -32,22 +35,27 @@ constexpr std::size_t NextIndexRecordOffset(const IndexRecord& record) {
     return record.offset + 4u + record.length + 1u;
 }
 
-// Reads the record that starts at `offset`; false at the end of the index (a style byte of 0).
+// Reads the record that starts at `offset`; false at the end of the index (a style byte of 0) and
+// for a record that would not end, with room for the end record after it, within IndexTextLimit.
 inline bool ReadIndexRecord(const BYTE* index, std::size_t offset, IndexRecord* record) {
+    if (offset + 4 + 1 + IndexEndRecordSize > IndexTextLimit) {
+        return false;
+    }
     const BYTE* start = index + offset;
     if (start[2] == 0) {
         return false;
     }
     const BYTE* text = start + 4;
+    const BYTE* last = index + (IndexTextLimit - IndexEndRecordSize - 1);
     const BYTE* end = text;
     while (*end != 0) {
+        if (end == last) {
+            return false;
+        }
         ++end;
     }
-    *record = {static_cast<WORD>(offset),
-               static_cast<WORD>(start[0] | start[1] << 8),
-               start[2],
-               start[3],
-               text,
-               static_cast<WORD>(end - text)};
+    *record = {offset,   static_cast<WORD>(start[0] | start[1] << 8),
+               start[2], start[3],
+               text,     static_cast<WORD>(end - text)};
     return true;
 }

@@ -1,6 +1,7 @@
 #include "shell/bookmarks.h"
 #include "platform/allocation.h"
 #include "platform/message_box.h"
+#include "shell/navigation.h"
 #include "state/app_settings.h"
 #include "state/settings_store.h"
 
@@ -8,23 +9,27 @@
 
 namespace {
 
-// The most units a list can hold with its count in 16 bits and room for one more.
-constexpr std::size_t MostBookmarks = 0xFFFE;
+// The menu marks each article once, so no list is longer than the articles.
+constexpr std::size_t MostBookmarks = LastArticle;
 
-// The whole units of a stored value, its final 0 unit taken as the terminator. A value of odd
-// length or without its terminator is read up to its end as if it had one, so the list in memory
-// always ends in a 0 unit. Units after an earlier 0 are kept and stored back unchanged.
+bool IsArticleNumber(WORD unit) {
+    return unit >= FirstArticle && unit <= LastArticle;
+}
+
+// The article numbers of a stored value, each the first time it appears, in stored order. Units
+// that name no article (the final 0 among them), repeats and an odd last byte are left out, so
+// the list in memory holds at most one entry per article and always ends in a 0 unit.
 void TakeStoredList(const BYTE* bytes, std::size_t size) {
-    std::size_t count = std::min(size / 2, MostBookmarks);
-    if (count > 0 && (bytes[2 * count - 2] | bytes[2 * count - 1]) == 0) {
-        --count;
-    }
-    auto* list = static_cast<WORD*>(AllocMemory((count + 1) * sizeof(WORD)));
+    auto* list = static_cast<WORD*>(AllocMemory((MostBookmarks + 1) * sizeof(WORD)));
     if (!list) {
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        list[i] = static_cast<WORD>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 1 < size && count < MostBookmarks; i += 2) {
+        const auto unit = static_cast<WORD>(bytes[i] | bytes[i + 1] << 8);
+        if (IsArticleNumber(unit) && std::find(list, list + count, unit) == list + count) {
+            list[count++] = unit;
+        }
     }
     list[count] = 0;
     AppSettings.Bookmarks = list;

@@ -26,5 +26,6 @@ BYTE* BuildIndexText(BYTE* storedIndex);
 BYTE* MakeBookmarksGroup(const BYTE* storedIndex); // none without memory
 // The byte size of the group without its end record; writes the records when out is given.
 std::size_t BuildBookmarksGroup(const BYTE* storedIndex, BYTE* out);
-// One text with the records of first and then of second; both are consumed.
+// One text with the records of first and then of second; both are consumed. Without memory, or
+// when the two would pass IndexTextLimit, second alone.
 BYTE* JoinIndexTexts(BYTE* first, BYTE* second);

@@ -89,7 +89,8 @@ BYTE* JoinIndexTexts(BYTE* first, BYTE* second) {
     }
     const std::size_t firstLength = RecordsLength(first);
     const std::size_t secondLength = RecordsLength(second);
-    auto* joined = static_cast<BYTE*>(AllocMemory(firstLength + secondLength + IndexEndRecordSize));
+    const std::size_t size = firstLength + secondLength + IndexEndRecordSize;
+    auto* joined = size <= IndexTextLimit ? static_cast<BYTE*>(AllocMemory(size)) : nullptr;
     if (!joined) {
         FreeMemory(first);
         return second;

@@ -1,6 +1,8 @@
 // The end of the desktop session, SIGTERM, SIGHUP and SIGINT all reach the top-level windows as
 // WM_ENDSESSION (wParam TRUE), so that the program ends the way it does when the reader closes it.
-// The signal handler only writes a byte into a pipe; the event loop does the rest.
+// The signal handler only writes a byte into a pipe; the event loop does the rest. A busy program
+// does not read the pipe, so a second signal, or EndingGrace seconds without the program ending,
+// ends the process as the signal would have without a handler, and nothing is saved.
 //
 // A modal dialog or message box runs its own loop inside a window procedure, and the windows it
 // belongs to must not go while that procedure still runs. So every such loop is ended first, no
@@ -19,10 +21,38 @@
 
 namespace {
 
+constexpr unsigned EndingGrace = 5; // seconds
+
 int signalPipe[2] = {-1, -1};
 bool ending = false;
+volatile std::sig_atomic_t firstSignal = 0;
 
-void OnSignal(int) {
+void Handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+}
+
+// Only async-signal-safe calls from here on: the signal comes back with its default action and
+// is delivered as soon as the handler returns.
+void EndBySignal(int signal) {
+    Handle(signal, SIG_DFL);
+    raise(signal);
+}
+
+void OnGraceOver(int) {
+    EndBySignal(firstSignal);
+}
+
+void OnSignal(int signal) {
+    if (firstSignal != 0) {
+        EndBySignal(signal);
+        return;
+    }
+    firstSignal = signal;
+    alarm(EndingGrace);
     const char byte = 1;
     [[maybe_unused]] ssize_t written = write(signalPipe[1], &byte, 1);
 }
@@ -77,13 +107,10 @@ void StartWatchingForSessionEnd() {
         }
         EndSession();
     });
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    Handle(SIGALRM, OnGraceOver);
+    Handle(SIGTERM, OnSignal);
+    Handle(SIGHUP, OnSignal);
+    Handle(SIGINT, OnSignal);
     QObject::connect(application, &QGuiApplication::commitDataRequest, application,
                      [](QSessionManager&) { EndSession(); });
 }

@@ -135,9 +135,9 @@ TEST_F(Bookmarks, FirstRunHasNoneAndStoresTwoZeroBytes) {
     EXPECT_THAT(StoredBookmarks(), ElementsAre(0, 0));
 }
 
-// The list always ends in a 0 unit, whatever was stored; what lies after an earlier 0 unit is
-// carried along unseen, as before.
-TEST_F(Bookmarks, StoredValuesAreReadNoFurtherThanTheyGo) {
+// Only article numbers are read, each once, in stored order; the list always ends in a 0 unit and
+// is stored back as read.
+TEST_F(Bookmarks, StoredValuesKeepTheFirstOfEachArticle) {
     const struct {
         std::vector<BYTE> stored;
         std::vector<WORD> list;
@@ -147,8 +147,9 @@ TEST_F(Bookmarks, StoredValuesAreReadNoFurtherThanTheyGo) {
         {{0x0C, 0x00, 0x03}, {12}},
         {{0x0C, 0x00, 0x03, 0x00}, {12, 3}},
         {{0x0C, 0x00, 0x03, 0x00, 0x00, 0x00}, {12, 3}},
-        {{0x0C, 0x00, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00}, {12, 0, 40}},
-        {{0x01, 0x01, 0x00, 0x00}, {0x0101}},
+        {{0x0C, 0x00, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00}, {12, 40}},
+        {{0x01, 0x01, 0x3D, 0x00, 0x3C, 0x00, 0x01, 0x00, 0x00, 0x00}, {60, 1}},
+        {{0x03, 0x00, 0x0C, 0x00, 0x03, 0x00, 0x0C, 0x00, 0x00, 0x00}, {3, 12}},
     };
     for (const auto& c : cases) {
         WriteSettingBlob(u"Bookmarks", c.stored.data(), static_cast<DWORD>(c.stored.size()));
@@ -157,8 +158,6 @@ TEST_F(Bookmarks, StoredValuesAreReadNoFurtherThanTheyGo) {
         if (AppSettings.Bookmarks) {
             EXPECT_EQ(AppSettings.Bookmarks[AppSettings.BookmarkCount], 0) << "terminated";
         }
-        AppSettings.Lesson = 40;
-        EXPECT_EQ(IsBookmarked(), 0) << "not past the first 0 unit";
         SaveBookmarks();
         std::vector<BYTE> saved;
         for (WORD unit : c.list) {
@@ -167,6 +166,38 @@ TEST_F(Bookmarks, StoredValuesAreReadNoFurtherThanTheyGo) {
         }
         saved.insert(saved.end(), {0, 0});
         EXPECT_EQ(StoredBookmarks(), saved);
+        FreeBookmarks();
+    }
+}
+
+// Long stored values, repeats and numbers of no article among them, give a list of each article
+// at most once and an index text in which every record is found.
+TEST_F(Bookmarks, ALongStoredValueListsEachArticleOnce) {
+    for (std::size_t units : {5000u, 65534u, 200000u}) {
+        std::vector<BYTE> stored;
+        for (std::size_t i = 0; i < units; ++i) {
+            const WORD unit = static_cast<WORD>(i * 7919 % 70);
+            stored.insert(stored.end(), {static_cast<BYTE>(unit & 0xFF), 0});
+        }
+        stored.insert(stored.end(), {0, 0});
+        WriteSettingBlob(u"Bookmarks", stored.data(), static_cast<DWORD>(stored.size()));
+        LoadBookmarks();
+        std::vector<WORD> expected;
+        for (std::size_t i = 0; expected.size() < 60; ++i) {
+            const WORD unit = static_cast<WORD>(i * 7919 % 70);
+            if (unit >= 1 && unit <= 60 &&
+                std::find(expected.begin(), expected.end(), unit) == expected.end()) {
+                expected.push_back(unit);
+            }
+        }
+        EXPECT_THAT(List(), ElementsAreArray(expected)) << units << " units";
+
+        BYTE* storedIndex = LoadArticle(IndexArticleNumber);
+        const std::size_t indexRecords = ReadIndexEntries(storedIndex).size();
+        BYTE* listed = BuildIndexText(LoadArticle(IndexArticleNumber));
+        EXPECT_EQ(ReadIndexEntries(listed).size(), 1 + 60 + indexRecords) << units << " units";
+        FreeMemory(listed);
+        FreeMemory(storedIndex);
         FreeBookmarks();
     }
 }
