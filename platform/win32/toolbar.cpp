@@ -7,7 +7,9 @@ namespace {
 
 constexpr win::UINT_PTR BackgroundSubclass = 1;
 
-// The toolbar's background in the colour the subclass holds.
+// The toolbar's background in the colour the subclass holds, CLR_DEFAULT for the desktop's face
+// colour. A themed toolbar left to itself hands its erase to the parent, which paints only the
+// article's area below it: the strip would keep whatever was on the screen.
 win::LRESULT CALLBACK PaintBackground(win::HWND toolbar, win::UINT message, win::WPARAM wParam,
                                       win::LPARAM lParam, win::UINT_PTR, win::DWORD_PTR colour) {
     if (message != WM_ERASEBKGND) {
@@ -15,7 +17,9 @@ win::LRESULT CALLBACK PaintBackground(win::HWND toolbar, win::UINT message, win:
     }
     win::RECT area{};
     win::GetClientRect(toolbar, &area);
-    win::HBRUSH brush = win::CreateSolidBrush(static_cast<win::COLORREF>(colour));
+    const auto fill = colour == CLR_DEFAULT ? win::GetSysColor(COLOR_BTNFACE)
+                                            : static_cast<win::COLORREF>(colour);
+    win::HBRUSH brush = win::CreateSolidBrush(fill);
     win::FillRect(reinterpret_cast<win::HDC>(wParam), &area, brush);
     win::DeleteObject(brush);
     return 1;
@@ -46,6 +50,9 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount,
     if (toolbar && (style & TBSTYLE_TOOLTIPS)) {
         win::SendMessageW(toolbar, TB_SETMAXTEXTROWS, 0, 0);
     }
+    if (toolbar) {
+        win::SetWindowSubclass(toolbar, PaintBackground, BackgroundSubclass, CLR_DEFAULT);
+    }
     return Ours(toolbar);
 }
 
@@ -54,11 +61,7 @@ BOOL SetToolbarBackground(HWND toolbar, COLORREF colour) {
     if (!toolbar || !win::IsWindow(real)) {
         return FALSE;
     }
-    if (colour == CLR_DEFAULT) {
-        win::RemoveWindowSubclass(real, PaintBackground, BackgroundSubclass);
-    } else {
-        win::SetWindowSubclass(real, PaintBackground, BackgroundSubclass, colour);
-    }
+    win::SetWindowSubclass(real, PaintBackground, BackgroundSubclass, colour);
     win::InvalidateRect(real, nullptr, TRUE);
     return TRUE;
 }
