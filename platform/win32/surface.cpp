@@ -32,14 +32,35 @@ int TestDrawText(TestDevice& device, const WCHAR* text, int count, RECT* rect, U
     return (format & DT_VCENTER) ? origin.y - rect->top + height : height;
 }
 
+// The height of a font asked for with height 0: 12 points at the screen's resolution, as the Linux
+// build draws it. The system's own default is smaller and would break the lines elsewhere.
+constexpr int DefaultPoints = 12;
+
+LONG DefaultFontHeight() {
+    win::HDC screen = win::GetDC(nullptr);
+    const int pixelsPerInch = screen ? win::GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen) {
+        win::ReleaseDC(nullptr, screen);
+    }
+    return -win::MulDiv(DefaultPoints, pixelsPerInch > 0 ? pixelsPerInch : 96, 72);
+}
+
 } // namespace
 
 HFONT CreateFontIndirectW(const LOGFONTW* font) {
     if (!font) {
         return nullptr;
     }
-    return NoteCreated(win::CreateFontIndirectW(reinterpret_cast<const win::LOGFONTW*>(font)),
-                       GdiKind::Font);
+    win::LOGFONTW real{};
+    std::memcpy(&real, font, sizeof real);
+    if (real.lfHeight == 0) {
+        real.lfHeight = DefaultFontHeight();
+    }
+    // Without a face the mapper may take a bitmap font of a fixed pixel size, a speck on paper.
+    if (real.lfFaceName[0] == 0) {
+        real.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    }
+    return NoteCreated(win::CreateFontIndirectW(&real), GdiKind::Font);
 }
 
 HBRUSH CreateSolidBrush(COLORREF colour) {

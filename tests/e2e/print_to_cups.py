@@ -7,6 +7,7 @@ cupsd runs backends as root only: without root, cupsd or cups-pdf the scenario i
 
 import os
 import pwd
+import re
 import shutil
 import subprocess
 import sys
@@ -111,10 +112,15 @@ class PrivateCups:
         self.stop()
 
 
-class SettingsOnCups(Settings):
-    """The reader asks the scenario's cupsd for its printers."""
+class SettingsOnCups(type(Settings())):
+    """The reader (on Linux, or under Wine, which prints through CUPS too) asks the scenario's
+    cupsd for its printers."""
 
-    socket = None
+    def __new__(cls, socket):
+        return super().__new__(cls)
+
+    def __init__(self, socket):
+        self.socket = socket
 
     def environment(self):
         return dict(super().environment(), CUPS_SERVER=self.socket)
@@ -146,18 +152,33 @@ def pages_of(pdf):
     return 0
 
 
-# cups-pdf prints through PostScript, which keeps the look of the text but not the text itself;
-# the text is read from the document the reader sent.
+# cups-pdf prints through PostScript, which keeps the look of Qt's text but not the text itself;
+# the Linux reader's text is read from the PDF it sent. Wine sends PostScript with the fonts in
+# it, and there the printed PDF keeps the text.
 def pdf_text(pdf):
     result = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True)
     return result.stdout.decode("utf-8")
 
 
-with PrivateCups() as cups, SettingsOnCups() as settings:
-    settings.socket = cups.socket
+def is_pdf(path):
+    with open(path, "rb") as document:
+        return document.read(5) == b"%PDF-"
+
+
+def median_word_height(pdf):
+    """In points: a body drawn in a font made for another resolution is a speck on paper."""
+    result = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, check=True)
+    heights = sorted(float(top_bottom[1]) - float(top_bottom[0]) for top_bottom in
+                     re.findall(r'yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)"',
+                                result.stdout.decode("utf-8")))
+    return heights[len(heights) // 2] if heights else 0
+
+
+with PrivateCups() as cups, SettingsOnCups(cups.socket) as settings:
     reader = start_reader(settings)
     reader.keys("ctrl+p")
-    wait_for(lambda: window_named("Page Setup"), "no page setup")
+    # Wine's own page setup dialog has a title of its own.
+    wait_for(lambda: window_named("Page Setup") or window_named("Setup Page"), "no page setup")
     screenshot("page_setup_cups")
     xdotool("key", "Return")
     try:
@@ -167,15 +188,20 @@ with PrivateCups() as cups, SettingsOnCups() as settings:
         sent = cups.documents()
         if len(sent) != 1:
             fail("the queue received %d documents, not one" % len(sent))
-        text = pdf_text(sent[0])
+        with_text = sent[0] if is_pdf(sent[0]) else new_pdfs()[0]
+        text = pdf_text(with_text)
         if pages_of(new_pdfs()[0]) != len(text.split("\f")) - 1:
             fail("the printer printed another number of pages than it was sent")
+        # The body in the first-run size, 12 points: its words stand about that high.
+        if median_word_height(with_text) < 9:
+            fail("the words are printed %.1f points high" % median_word_height(with_text))
     finally:
         for pdf in new_pdfs():
             os.remove(pdf)
 
     lesson = settings.values()["Lesson"]
-    article = subprocess.run([CLI, "text", str(lesson)], capture_output=True,
+    article = subprocess.run(settings.command(CLI) + ["text", str(lesson)],
+                             env=settings.environment(), capture_output=True,
                              check=True).stdout.decode("latin-1")
     pages = [page.strip() for page in text.split("\f") if page.strip()]
     if not pages:
