@@ -127,20 +127,34 @@ bool WriteAll(int fd, const char* data, qsizetype size) {
     return true;
 }
 
+// A lock file beside the settings, taken by whoever writes them and removed again by them, so
+// that none is left behind. A writer that waited for the lock may find that its holder removed
+// the file meanwhile: it takes the lock again on the file now at the path, so that two writers
+// never hold locks on two different files.
 class FileLock {
   public:
-    explicit FileLock(const QString& path) {
-        fd_ = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                close(fd_);
-                fd_ = -1;
+    explicit FileLock(const QString& path) : path_(QFile::encodeName(path)) {
+        while (fd_ < 0) {
+            fd_ = open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd_ < 0) {
+                return;
+            }
+            int locked = 0;
+            while ((locked = flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            if (locked != 0) {
+                Close();
+                return;
+            }
+            if (!StillAtPath()) {
+                Close();
             }
         }
     }
     ~FileLock() {
         if (fd_ >= 0) {
-            close(fd_); // releases the lock
+            unlink(path_.constData()); // while still held, so no one else is holding it now
+            Close();
         }
     }
     FileLock(const FileLock&) = delete;
@@ -148,7 +162,19 @@ class FileLock {
     bool held() const { return fd_ >= 0; }
 
   private:
-    int fd_;
+    bool StillAtPath() const {
+        struct stat held {};
+        struct stat atPath {};
+        return fstat(fd_, &held) == 0 && stat(path_.constData(), &atPath) == 0 &&
+               held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino;
+    }
+    void Close() {
+        close(fd_); // releases the lock
+        fd_ = -1;
+    }
+
+    QByteArray path_;
+    int fd_ = -1;
 };
 
 bool MakeFolder(const QString& folder) {

@@ -194,10 +194,11 @@ TEST_F(Registry, CrashDuringWriteLeavesTheOldFile) {
     }
 }
 
-TEST_F(Registry, TwoProcessesWritingAtOnceLoseNothing) {
+// The lock file each write takes is removed with the write.
+TEST_F(Registry, ThreeProcessesWritingAtOnceLoseNothingAndLeaveNoLock) {
     constexpr int PerProcess = 40;
-    pid_t children[2];
-    for (int p = 0; p < 2; ++p) {
+    pid_t children[3];
+    for (int p = 0; p < 3; ++p) {
         children[p] = fork();
         if (children[p] == 0) {
             for (int i = 0; i < PerProcess; ++i) {
@@ -212,13 +213,15 @@ TEST_F(Registry, TwoProcessesWritingAtOnceLoseNothing) {
         int status = 0;
         waitpid(child, &status, 0);
     }
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < 3; ++p) {
         for (int i = 0; i < PerProcess; ++i) {
             std::u16string name = u"V" + std::u16string(1, static_cast<char16_t>(u'a' + p)) +
                                   QString::number(i).toStdU16String();
             EXPECT_EQ(GetNumber(Key, name.c_str()), i);
         }
     }
+    EXPECT_EQ(QDir(TestConfigFolder() + "/lumera").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"user.reg"});
 }
 
 // A file that is there but cannot be read is left exactly as it was: nothing is stored over it,
