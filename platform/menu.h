@@ -3,6 +3,7 @@
 
 #include "platform/types.h"
 
+constexpr UINT MF_BYCOMMAND = 0x00000000;
 constexpr UINT MIIM_STATE = 0x00000001;
 constexpr UINT MFS_UNCHECKED = 0x00000000;
 constexpr UINT MFS_CHECKED = 0x00000008;
@@ -24,5 +25,7 @@ struct MENUITEMINFOW {
 HMENU GetMenu(HWND window);
 // Sets the state of the item found by identifier (byPosition FALSE) anywhere in the menu.
 BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info);
+// Removes the item found by identifier (flags MF_BYCOMMAND) anywhere in the menu; FALSE if none.
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
 // The state (MFS_CHECKED or MFS_UNCHECKED) of the item found by identifier; 0xFFFFFFFF if none.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);

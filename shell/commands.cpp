@@ -5,6 +5,7 @@
 #include "index/choose_section.h"
 #include "output/copy_article.h"
 #include "output/print_article.h"
+#include "platform/menu.h"
 #include "platform/window.h"
 #include "shell/bookmarks.h"
 #include "shell/full_screen.h"
@@ -80,6 +81,12 @@ void DefaultSize(HWND window) {
     ZoomText(window, 0);
 }
 
+void CheckForUpdates(HWND window) {
+    if (GetMenuState(GetMenu(window), CommandCheckForUpdates, MF_BYCOMMAND) != 0xFFFFFFFFu) {
+        OpenUpdatePage(window);
+    }
+}
+
 void Exit(HWND window) {
     DestroyWindow(window); // the shutdown follows from WM_DESTROY
 }
@@ -104,10 +111,14 @@ constexpr Command Commands[] = {
     {CommandAppend, Append},
     {CommandPrint, Print},
     {CommandAbout, ShowAboutDialog},
-    {CommandCheckForUpdates, OpenUpdatePage},
+    {CommandCheckForUpdates, CheckForUpdates},
 };
 
 } // namespace
+
+void LeaveOutUpdateCheck(HWND window) {
+    DeleteMenu(GetMenu(window), CommandCheckForUpdates, MF_BYCOMMAND);
+}
 
 int DispatchCommand(HWND window, WORD id) {
     for (const Command& command : Commands) {

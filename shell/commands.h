@@ -25,5 +25,9 @@ constexpr WORD CommandSmallerText = 40012;
 constexpr WORD CommandDefaultSize = 40013;
 constexpr WORD CommandFullScreen = 40014;
 
+// Takes Check For Updates out of the menu, for a build whose updates come through the system's
+// package manager; the command then does nothing, from wherever it comes.
+void LeaveOutUpdateCheck(HWND window);
+
 // 0 when the identifier is one of the program's commands (and it was carried out), 1 otherwise.
 int DispatchCommand(HWND window, WORD id);

@@ -8,6 +8,7 @@
 #include "platform/surface.h"
 #include "platform/system_info.h"
 #include "platform/window.h"
+#include "product/product_info.h"
 #include "shell/bookmarks.h"
 #include "shell/commands.h"
 #include "shell/index_bitmaps.h"
@@ -15,6 +16,7 @@
 #include "shell/menu_check.h"
 #include "shell/night_colours.h"
 #include "shell/passage_selection.h"
+#include "shell/program_options.h"
 #include "shell/settings.h"
 #include "shell/toolbar.h"
 #include "shell/view_input.h"
@@ -60,14 +62,16 @@ HWND TopOfParentChain(HWND window) {
 }
 
 // A reader looking at the running window gets this week's article; one looking at one of its
-// dialogs is left alone; otherwise the running window comes to the front.
-bool HandOverToRunningInstance() {
+// dialogs is left alone; otherwise the running window comes to the front, turned to this week's
+// article when the start asked for it.
+bool HandOverToRunningInstance(bool thisWeek) {
     HWND running = FindWindowW(MainName, MainName);
     if (!running) {
         return false;
     }
     HWND foreground = GetForegroundWindow();
-    if (running == foreground) {
+    const bool dialogInFront = running != foreground && running == TopOfParentChain(foreground);
+    if (running == foreground || (thisWeek && !dialogInFront)) {
         SendMessageW(running, WM_COMMAND, CommandThisWeek, 0);
     }
     if (running != TopOfParentChain(foreground)) {
@@ -86,6 +90,9 @@ DWORD MainWindowExStyle() {
 }
 
 LRESULT OnCreate(HWND window) {
+    if (!UpdateCheckOffered) {
+        LeaveOutUpdateCheck(window);
+    }
     CreateToolbar(window);
     ShowScreenColours(window);
     UpdateBookmarkCheck(window);
@@ -159,7 +166,7 @@ int RunMessageLoop() {
 
 } // namespace
 
-int WinMain(HINSTANCE instance, HINSTANCE, char*, int showCommand) {
+int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int showCommand) {
     std::memset(&AppSettings, 0, sizeof AppSettings);
     AppSettings.Instance = instance;
     if (SystemIsRefused()) {
@@ -170,20 +177,20 @@ int WinMain(HINSTANCE instance, HINSTANCE, char*, int showCommand) {
         return -1;
     }
     AppSettings.SurroundingGutter = ReadRegistryNumber(MakerKeyPath, u"SurroundingGutter", 10);
-    if (!CreateMainWindow(showCommand)) {
+    if (!CreateMainWindow(showCommand, AsksForThisWeek(commandLine))) {
         return 0;
     }
     return RunMessageLoop();
 }
 
-HWND CreateMainWindow(int showCommand) {
-    if (HandOverToRunningInstance()) {
+HWND CreateMainWindow(int showCommand, bool thisWeek) {
+    if (HandOverToRunningInstance(thisWeek)) {
         return nullptr;
     }
     InitCommonControls();
     LoadSettings();
     SetOutOfMemoryShutdown(SaveAndQuit);
-    SetCurrentArticle(0, false);
+    SetCurrentArticle(0, thisWeek);
     RegisterMainClass(AppSettings.Instance, MainName);
     HWND window = CreateWindowExW(MainWindowExStyle(), MainName, MainName, MainWindowStyle(),
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,

@@ -8,8 +8,9 @@
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, char* commandLine, int showCommand);
 
 // The main window, or none when the program must not go on: another instance took over, or the
-// window could not be made.
-HWND CreateMainWindow(int showCommand);
+// window could not be made. With `thisWeek` the window opens on this week's article, or the
+// running instance turns to it.
+HWND CreateMainWindow(int showCommand, bool thisWeek);
 void RegisterMainClass(HINSTANCE instance, const WCHAR* className);
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

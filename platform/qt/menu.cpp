@@ -39,6 +39,21 @@ PlatformMenuItem* FindItem(PlatformMenu* menu, UINT id) {
     return nullptr;
 }
 
+bool RemoveItem(PlatformMenu* menu, UINT id) {
+    for (auto item = menu->items.begin(); item != menu->items.end(); ++item) {
+        if (item->submenu) {
+            if (RemoveItem(item->submenu.get(), id)) {
+                return true;
+            }
+        } else if (!item->separator && item->id == id) {
+            delete item->action.data(); // out of the menu that shows it
+            menu->items.erase(item);
+            return true;
+        }
+    }
+    return false;
+}
+
 void ShowState(PlatformMenuItem& item) {
     if (!item.action) {
         return;
@@ -107,6 +122,10 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFO
         ShowState(*found);
     }
     return TRUE;
+}
+
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags) {
+    return menu && flags == MF_BYCOMMAND && RemoveItem(menu, item);
 }
 
 UINT GetMenuState(HMENU menu, UINT item, UINT) {

@@ -33,9 +33,9 @@ HINSTANCE ProgramInstance() {
     return &program;
 }
 
-int RunProgram(int, char** argv, ProgramEntry entry) {
-    // The reader reads no command line: Qt's own options (-platform, -display, ...) are not
-    // offered to Qt either.
+int RunProgram(int argc, char** argv, ProgramEntry entry) {
+    // The command line is the reader's alone: Qt's own options (-platform, -display, ...) are not
+    // offered to Qt.
     int qtArgumentCount = 1;
     char programName[] = "lumera";
     char* qtArguments[] = {argv && argv[0] ? argv[0] : programName, nullptr};
@@ -50,7 +50,11 @@ int RunProgram(int, char** argv, ProgramEntry entry) {
     QGuiApplication::setDesktopFileName(QStringLiteral("lumera"));
     // The program ends when its message loop sees the quit message, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    char noCommandLine[] = "";
+    // The arguments after the program's name, joined by spaces, as WinMain receives them.
+    QByteArray commandLine;
+    for (int i = 1; argv && i < argc && argv[i]; ++i) {
+        commandLine += (i > 1 ? " " : "") + QByteArray(argv[i]);
+    }
     // The desktop launcher has no show command of its own: the window opens the usual way.
-    return entry(ProgramInstance(), nullptr, noCommandLine, SW_SHOWDEFAULT);
+    return entry(ProgramInstance(), nullptr, commandLine.data(), SW_SHOWDEFAULT);
 }

@@ -25,6 +25,10 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFO
     return win::SetMenuItemInfoW(Real(menu), item, byPosition, &real);
 }
 
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags) {
+    return win::DeleteMenu(Real(menu), item, flags);
+}
+
 UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
     return win::GetMenuState(Real(menu), item, flags);
 }

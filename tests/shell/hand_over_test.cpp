@@ -63,9 +63,9 @@ class HandOver : public testing::Test {
     }
 
     // Starts the program and keeps this one answering until it has ended; gives its exit code.
-    static int SecondStart() {
+    static int SecondStart(const QStringList& arguments = {}) {
         QProcess second;
-        second.start(QStringLiteral(LUMERA_PROGRAM), {});
+        second.start(QStringLiteral(LUMERA_PROGRAM), arguments);
         QElapsedTimer clock;
         clock.start();
         while (second.state() != QProcess::NotRunning && clock.elapsed() < 20000) {
@@ -136,6 +136,26 @@ TEST_F(HandOver, AnotherWindowInFrontBringsTheMainWindowForward) {
     EXPECT_TRUE(commands.empty());
     QTest::qWait(20);
     EXPECT_EQ(QApplication::activeWindow(), WidgetForWindow(main));
+}
+
+// The menu entry's "This Week" action: the running window turns to this week's article wherever
+// the reader was looking, except at one of its dialogs.
+TEST_F(HandOver, ThisWeekAskedForTurnsTheRunningWindowUnlessItsDialogIsInFront) {
+    stranger = new QWidget;
+    stranger->resize(100, 100);
+    Activate(stranger);
+    EXPECT_EQ(SecondStart({QStringLiteral("--this-week")}), 0);
+    EXPECT_EQ(commands, std::vector<WORD>{108});
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), WidgetForWindow(main));
+
+    commands.clear();
+    HWND dialog = CreateWindowExW(0, u"OwnedDialog", u"Choose Section", WS_SYSMENU, 40, 40, 200,
+                                  150, main, nullptr, nullptr, nullptr);
+    Activate(WidgetForWindow(dialog));
+    EXPECT_EQ(SecondStart({QStringLiteral("--this-week")}), 0);
+    EXPECT_TRUE(commands.empty());
+    DestroyWindow(dialog);
 }
 
 TEST_F(HandOver, MinimizedMainWindowComesBackAsItWas) {

@@ -1,3 +1,4 @@
+#include "calendar/this_week.h"
 #include "platform/allocation.h"
 #include "platform/message_box.h"
 #include "platform/qt/window_lookup.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -146,6 +148,31 @@ TEST_F(Startup, OutOfMemoryTellsTheReader) {
             AllocOrAbort(16);
         },
         testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+
+namespace {
+
+// The menu entry's "This Week" action starts the reader on this week's article even when the
+// reader had pinned another one; a plain start keeps the pinned one.
+TEST_F(Startup, ThisWeekAskedForReplacesThePinnedArticle) {
+    const CivilDate today = TodayLocalDate();
+    const WORD thisWeek = ThisWeeksArticle(DayNumberFromCivil(today.month, today.day, today.year));
+    const WORD pinned = thisWeek == 7 ? 8 : 7;
+    for (const char* commandLine : {"", "--this-week"}) {
+        WriteSettingsFile(QStringLiteral("Windows Registry Editor Version 5.00\n\n"
+                                         "[HKEY_CURRENT_USER\\Software\\Brannick\\Lumera]\n"
+                                         "\"Flags\"=dword:d1140044\n\"Lesson\"=dword:%1\n")
+                              .arg(pinned, 8, 16, QLatin1Char('0'))
+                              .toLatin1());
+        QTimer::singleShot(0, [] { DestroyWindow(FindWindowW(u"Lumera", u"Lumera")); });
+        std::vector<char> line(commandLine, commandLine + std::strlen(commandLine) + 1);
+        EXPECT_EQ(WinMain(nullptr, nullptr, line.data(), SW_SHOWDEFAULT), 0);
+        const bool asked = *commandLine != 0;
+        EXPECT_EQ(AppSettings.Lesson, asked ? thisWeek : pinned) << commandLine;
+        EXPECT_EQ((AppSettings.Flags & PinnedArticle) != 0, !asked) << commandLine;
+    }
 }
 
 } // namespace
