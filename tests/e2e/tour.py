@@ -191,7 +191,7 @@ with Settings() as settings:
         wait_for(lambda: printed_file(settings), "no PDF file was printed")
         pdf = printed_file(settings)
         printed = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout
-        first_line = text.decode("utf-8").split("\r\n")[0]
+        first_line = text.decode("utf-8").splitlines()[0]
         if first_line.encode() not in printed:
             fail("the PDF does not carry the article's first line %r" % first_line)
         step("12-printed")
