@@ -39,7 +39,7 @@ done
 "$root/usr/bin/lumera-cli" --help | grep -q '^  week ' || { echo "lumera-cli --help"; status=1; }
 
 for program in lumera lumera-cli; do
-    nm -D "$root/usr/bin/$program" | grep -qw '__stack_chk_fail' ||
+    grep -qw '__stack_chk_fail' <<<"$(nm -D "$root/usr/bin/$program")" ||
         { echo "$program is built without the stack protector"; status=1; }
 done
 
