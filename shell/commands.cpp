@@ -63,6 +63,10 @@ void SearchAgain(HWND) {
     RunSearch(AppSettings.MainWindow);
 }
 
+void SearchPrevious(HWND) {
+    RunSearchBackwards(AppSettings.MainWindow);
+}
+
 void Font(HWND window) {
     if (ChooseDisplayFont(AppSettings.Instance, window, &AppSettings.Font) == FontDialogOk) {
         SetViewFont(AppSettings.View, AppSettings.Font);
@@ -99,6 +103,7 @@ constexpr Command Commands[] = {
     {CommandChooseArticle, ChooseFromIndex},
     {CommandSearch, Search},
     {CommandSearchAgain, SearchAgain},
+    {CommandSearchPrevious, SearchPrevious},
     {CommandBookmark, Bookmark},
     {CommandExit, Exit},
     {CommandFont, Font},

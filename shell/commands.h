@@ -24,6 +24,7 @@ constexpr WORD CommandLargerText = 40011;
 constexpr WORD CommandSmallerText = 40012;
 constexpr WORD CommandDefaultSize = 40013;
 constexpr WORD CommandFullScreen = 40014;
+constexpr WORD CommandSearchPrevious = 40015;
 
 // Takes Check For Updates out of the menu, for a build whose updates come through the system's
 // package manager; the command then does nothing, from wherever it comes.

@@ -18,18 +18,27 @@
 
 namespace {
 
+// A match beyond every offset an article has.
+constexpr int PastTheEnd = 0x10000;
+
 WORD FollowingArticle(WORD article) {
     return article >= LastArticle ? FirstArticle : static_cast<WORD>(article + 1);
 }
 
-// Looks through every other article in number order after `current`; with no current article
-// (0) through all of them. The article with a match becomes current and is laid out in the view.
-WORD FindInOtherArticles(WORD current) {
-    WORD article = FollowingArticle(current);
+WORD PrecedingArticle(WORD article) {
+    return article <= FirstArticle || article > LastArticle ? LastArticle
+                                                            : static_cast<WORD>(article - 1);
+}
+
+// Looks through every other article in number order after `current` (before it, backwards);
+// with no current article (0) through all of them. The article with a match becomes current
+// and is laid out in the view.
+WORD FindInOtherArticles(WORD current, bool backwards) {
+    WORD article = backwards ? PrecedingArticle(current) : FollowingArticle(current);
     for (int visited = 0; visited < LastArticle && article != current; ++visited) {
         ArticleText* text = LoadArticle(article);
         if (text) {
-            WORD hit = FindInArticle(text, 0);
+            WORD hit = backwards ? FindLastInArticle(text, PastTheEnd) : FindInArticle(text, 0);
             // The view takes the text only when it could lay it out; one it cannot is skipped
             // like an article that cannot be loaded.
             if (hit && LayoutArticle(AppSettings.View, text, true) == 0) {
@@ -38,7 +47,7 @@ WORD FindInOtherArticles(WORD current) {
             }
             FreeMemory(text);
         }
-        article = FollowingArticle(article);
+        article = backwards ? PrecedingArticle(article) : FollowingArticle(article);
     }
     return 0;
 }
@@ -53,22 +62,24 @@ void ShowMatch(ReaderView* view, WORD hit) {
     DrawLocationBanner(view);
 }
 
-} // namespace
-
-int RunSearch(HWND owner) {
+// The search's three steps: on in the current article from the match shown, the other
+// articles, the current article again from its other end.
+int Search(HWND owner, bool backwards) {
     ReaderView* view = AppSettings.View;
     if (AppSettings.SearchString[0] == 0 || !view) {
         return 0;
     }
+    const WORD shown = view->HighlightStart;
     WORD hit = 0;
     if (view->Text) {
-        hit = FindInArticle(view->Text, view->HighlightStart + 1);
+        hit = backwards ? FindLastInArticle(view->Text, shown != 0 ? shown : PastTheEnd)
+                        : FindInArticle(view->Text, shown + 1);
     }
     if (!hit) {
-        hit = FindInOtherArticles(AppSettings.Lesson);
+        hit = FindInOtherArticles(AppSettings.Lesson, backwards);
     }
-    if (!hit && view->HighlightStart != 0 && view->Text) {
-        hit = FindInArticle(view->Text, 0);
+    if (!hit && shown != 0 && view->Text) {
+        hit = backwards ? FindLastInArticle(view->Text, PastTheEnd) : FindInArticle(view->Text, 0);
     }
     if (!hit) {
         MessageBoxW(owner, u"Not Found!", u"Lumera", MB_OK);
@@ -76,4 +87,14 @@ int RunSearch(HWND owner) {
     }
     ShowMatch(view, hit);
     return 1;
+}
+
+} // namespace
+
+int RunSearch(HWND owner) {
+    return Search(owner, false);
+}
+
+int RunSearchBackwards(HWND owner) {
+    return Search(owner, true);
 }

@@ -10,6 +10,11 @@
 // `owner`, and nothing changes: 0. An empty search text does nothing and gives 0.
 int RunSearch(HWND owner);
 
+// The same search backwards: the last match before the one shown in the current article (any
+// match in it when none is shown), then the last match of each preceding article (1 wraps to
+// 60), then the current article's last match.
+int RunSearchBackwards(HWND owner);
+
 // The Search dialog (template 115), owned by the main window: it stores the text and Match Case
 // and searches when the text is not empty.
 void OpenSearchDialog(HWND owner);

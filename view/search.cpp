@@ -62,6 +62,15 @@ WORD FindInArticle(const ArticleText* text, int limit) {
     return 0;
 }
 
+WORD FindLastInArticle(const ArticleText* text, int limit) {
+    WORD last = 0;
+    for (WORD hit = FindInArticle(text, 0); hit != 0 && hit < limit;
+         hit = FindInArticle(text, hit + 1)) {
+        last = hit;
+    }
+    return last;
+}
+
 ArticleHeadings ReadHeadings(const ArticleText* text) {
     ArticleHeadings headings{{nullptr, 0}, {nullptr, 0}};
     ArticleRecords records(text);

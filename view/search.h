@@ -20,6 +20,10 @@ constexpr const WCHAR* SearchTextRefused =
 // record's text; the style and layout bytes are never searched.
 WORD FindInArticle(const ArticleText* text, int limit);
 
+// The offset of the last match, by the same rules, that starts before `limit`, or 0 when there is
+// none: searching backwards.
+WORD FindLastInArticle(const ArticleText* text, int limit);
+
 // The first position in the 0-terminated haystack where the needle matches, ASCII letters
 // compared without case and every other byte exactly; none when there is no match.
 const BYTE* FindNoCase(const BYTE* haystack, const BYTE* needle);

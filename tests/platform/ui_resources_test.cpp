@@ -62,7 +62,8 @@ TEST(UiResources, MainMenuHasEveryItem) {
                  {109, u"&Next Article", u""},
                  {0, nullptr, nullptr},
                  {116, u"&Search", u"Alt+F3"},
-                 {117, u"Search A&gain", u"F3"}});
+                 {117, u"Search A&gain", u"F3"},
+                 {40015, u"Search Pre&vious", u"Shift+F3"}});
 }
 
 // Alt and a letter opens one popup; inside it every item has a letter, which several may share.
@@ -93,6 +94,7 @@ TEST(UiResources, AcceleratorTableInStoredOrder) {
         {FCONTROL, 'F', 40006},
         {FALT, VK_F3, 116},
         {0, VK_F3, 117},
+        {FSHIFT, VK_F3, 40015},
         {FCONTROL, 'P', 40008},
         {FCONTROL, 'C', 40007},
         {FCONTROL, 'E', 40009},

@@ -96,6 +96,33 @@ TEST_F(SearchTest, SearchAgainWalksTheMatchesInOrderFromArticleSixty) {
     EXPECT_TRUE(shownBoxes.empty());
 }
 
+// Search Previous visits the same matches in the opposite order, from the end of a freshly shown
+// article back through the preceding ones (1 wraps to 60), and F3, F3, Shift+F3 end where the
+// first F3 went.
+TEST_F(SearchTest, SearchPreviousWalksTheSameMatchesBackwards) {
+    const std::string needle = "Noach";
+    const std::vector<Match> forwards = VisitOrder(60, needle);
+    ASSERT_GE(forwards.size(), 3u);
+    std::vector<Match> wanted(forwards.rbegin(), forwards.rend());
+    wanted.push_back(wanted.front()); // and round again
+
+    Show(60);
+    SetSearch(needle);
+    std::vector<Match> visited;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        ASSERT_EQ(RunSearchBackwards(window), 1);
+        visited.push_back({AppSettings.Lesson, view->HighlightStart});
+    }
+    EXPECT_EQ(visited, wanted);
+
+    Show(60);
+    ASSERT_EQ(RunSearch(window), 1);
+    ASSERT_EQ(RunSearch(window), 1);
+    ASSERT_EQ(RunSearchBackwards(window), 1);
+    EXPECT_EQ(Match(AppSettings.Lesson, view->HighlightStart), forwards[0]);
+    EXPECT_TRUE(shownBoxes.empty());
+}
+
 TEST_F(SearchTest, TheOnlyMatchAnywhereIsFoundAgainAfterTheOtherArticles) {
     Match only{};
     const std::string word = WordFoundOnce(&only);
@@ -134,25 +161,27 @@ TEST_F(SearchTest, CaseOfThePortionName) {
 
 TEST_F(SearchTest, NothingFoundLeavesEverythingAsItWas) {
     const std::string accented = "caf\xE9"; // typed as U+00E9, stored as the byte 0xE9
-    for (const std::string& needle : {std::string("qqzx"), accented}) {
-        Show(5);
-        view->ScrollPos = 3;
-        view->HighlightStart = 40;
-        view->HighlightEnd = 44;
-        const DWORD flags = AppSettings.Flags;
-        shownBoxes.clear();
-        SetSearch(needle);
-        EXPECT_EQ(RunSearch(window), 0);
-        ASSERT_EQ(shownBoxes.size(), 1u);
-        EXPECT_EQ(std::u16string(shownBoxes[0].text), u"Not Found!");
-        EXPECT_EQ(std::u16string(shownBoxes[0].caption), u"Lumera");
-        EXPECT_EQ(shownBoxes[0].type, MB_OK);
-        EXPECT_EQ(shownBoxes[0].owner, window);
-        EXPECT_EQ(AppSettings.Lesson, 5);
-        EXPECT_EQ(AppSettings.Flags, flags);
-        EXPECT_EQ(view->ScrollPos, 3);
-        EXPECT_EQ(view->HighlightStart, 40);
-        EXPECT_EQ(view->HighlightEnd, 44);
+    for (int (*search)(HWND) : {RunSearch, RunSearchBackwards}) {
+        for (const std::string& needle : {std::string("qqzx"), accented}) {
+            Show(5);
+            view->ScrollPos = 3;
+            view->HighlightStart = 40;
+            view->HighlightEnd = 44;
+            const DWORD flags = AppSettings.Flags;
+            shownBoxes.clear();
+            SetSearch(needle);
+            EXPECT_EQ(search(window), 0);
+            ASSERT_EQ(shownBoxes.size(), 1u);
+            EXPECT_EQ(std::u16string(shownBoxes[0].text), u"Not Found!");
+            EXPECT_EQ(std::u16string(shownBoxes[0].caption), u"Lumera");
+            EXPECT_EQ(shownBoxes[0].type, MB_OK);
+            EXPECT_EQ(shownBoxes[0].owner, window);
+            EXPECT_EQ(AppSettings.Lesson, 5);
+            EXPECT_EQ(AppSettings.Flags, flags);
+            EXPECT_EQ(view->ScrollPos, 3);
+            EXPECT_EQ(view->HighlightStart, 40);
+            EXPECT_EQ(view->HighlightEnd, 44);
+        }
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(Navigation, AFailedMoveKeepsTheArticleItsFlagsAndTheScreen) {
 
 TEST_F(Navigation, OtherIdentifiersAreNotCommands) {
     OpenMainWindow();
-    for (WORD id : {WORD{0}, WORD{111}, WORD{122}, WORD{40015}}) {
+    for (WORD id : {WORD{0}, WORD{111}, WORD{122}, WORD{40016}}) {
         EXPECT_EQ(DispatchCommand(window, id), 1) << id;
         EXPECT_EQ(Send(WM_COMMAND, id), 0);
     }
