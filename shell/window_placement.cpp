@@ -14,7 +14,6 @@ constexpr LONG SmallestHeight = 240;
 
 struct Placement {
     LONG left, top, width, height;
-    bool maximized; // too large for the work area: shown maximized, over this normal place
 };
 
 // A stored show state that would leave the window off the screen (hidden, minimized, unknown)
@@ -33,11 +32,11 @@ int ShowCommandThatShows(LONG stored) {
 }
 
 // One side of the window along one axis of the work area: as long as the area allows and at
-// least the smallest size, then moved as little as it takes to lie wholly inside.
-void FitSpan(LONG* start, LONG* length, LONG smallest, LONG areaStart, LONG areaEnd,
-             bool* tooLarge) {
+// least the smallest size, then moved as little as it takes to lie wholly inside. A window
+// stretched from edge to edge is a little wider than the work area where the system counts
+// invisible resize borders in, and comes back as wide as the area, not maximized.
+void FitSpan(LONG* start, LONG* length, LONG smallest, LONG areaStart, LONG areaEnd) {
     const std::int64_t room = std::max<std::int64_t>(std::int64_t{areaEnd} - areaStart, 1);
-    *tooLarge = *tooLarge || *length > room;
     const std::int64_t fitted =
         std::clamp<std::int64_t>(*length, std::min<std::int64_t>(smallest, room), room);
     const std::int64_t placed =
@@ -51,21 +50,51 @@ LONG EndOf(LONG start, LONG length) {
         std::min<std::int64_t>(std::int64_t{start} + std::max(length, 0), INT32_MAX));
 }
 
-// The stored rectangle, brought onto the work area of the screen it lies on most, or of the
-// nearest screen when it lies on none (a screen since removed, a position far off).
+bool WorkAreaOf(HMONITOR monitor, RECT* area) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!monitor || !GetMonitorInfoW(monitor, &info)) {
+        return false;
+    }
+    *area = info.rcWork;
+    return true;
+}
+
+// The work area of the screen the rectangle lies on most, or of the nearest screen when it lies
+// on none (a screen since removed, a position far off), taken together with the work areas of
+// the screens its quarters lie on: a window placed across two screens stays across them.
+bool WorkAreaFor(const RECT& wanted, RECT* area) {
+    if (!WorkAreaOf(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), area)) {
+        return false;
+    }
+    const LONG middleX = static_cast<LONG>((std::int64_t{wanted.left} + wanted.right) / 2);
+    const LONG middleY = static_cast<LONG>((std::int64_t{wanted.top} + wanted.bottom) / 2);
+    const RECT quarters[] = {{wanted.left, wanted.top, middleX, middleY},
+                             {middleX, wanted.top, wanted.right, middleY},
+                             {wanted.left, middleY, middleX, wanted.bottom},
+                             {middleX, middleY, wanted.right, wanted.bottom}};
+    for (const RECT& quarter : quarters) {
+        RECT other{};
+        if (WorkAreaOf(MonitorFromRect(&quarter, MONITOR_DEFAULTTONULL), &other)) {
+            area->left = std::min(area->left, other.left);
+            area->top = std::min(area->top, other.top);
+            area->right = std::max(area->right, other.right);
+            area->bottom = std::max(area->bottom, other.bottom);
+        }
+    }
+    return true;
+}
+
+// The stored rectangle, brought wholly onto the work area of the screens it lies on.
 Placement FitOnScreen(LONG left, LONG top, LONG width, LONG height) {
-    Placement placement{left, top, width, height, false};
+    Placement placement{left, top, width, height};
     const RECT wanted{left, top, EndOf(left, width), EndOf(top, height)};
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    RECT area{};
+    if (!WorkAreaFor(wanted, &area)) {
         return placement;
     }
-    const RECT& area = monitor.rcWork;
-    FitSpan(&placement.left, &placement.width, SmallestWidth, area.left, area.right,
-            &placement.maximized);
-    FitSpan(&placement.top, &placement.height, SmallestHeight, area.top, area.bottom,
-            &placement.maximized);
+    FitSpan(&placement.left, &placement.width, SmallestWidth, area.left, area.right);
+    FitSpan(&placement.top, &placement.height, SmallestHeight, area.top, area.bottom);
     return placement;
 }
 
@@ -76,13 +105,12 @@ void RestoreWindowPlacement(HWND window, int showCommand) {
     LONG left = ReadSettingNumber(u"Left", 0);
     LONG width = ReadSettingNumber(u"Width", 0);
     LONG height = ReadSettingNumber(u"Height", 0);
-    int showCmd = ShowCommandThatShows(ReadSettingNumber(u"showCmd", showCommand));
+    const int showCmd = ShowCommandThatShows(ReadSettingNumber(u"showCmd", showCommand));
+    // The window is maximized only when it was stored so; its normal place is fitted all the
+    // same, so that Restore gives a window on the screen.
     if (width > 0 || height > 0) {
         const Placement placement = FitOnScreen(left, top, width, height);
         MoveWindow(window, placement.left, placement.top, placement.width, placement.height, TRUE);
-        if (placement.maximized) {
-            showCmd = SW_SHOWMAXIMIZED;
-        }
     }
     ShowWindow(window, showCmd);
 }

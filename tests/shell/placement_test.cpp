@@ -108,35 +108,42 @@ TEST_F(Placement, FirstStartKeepsTheDefaultPlaceAndShowCommand) {
     EXPECT_EQ(NormalGeometry(window).size(), before.size());
 }
 
+// The offscreen platform's frame, by which a window pushed to the top or left edge lands further
+// in.
+constexpr int FrameAllowance = 4;
+
 // Stored values carried over from another screen, edited by hand or left by a removed monitor:
-// the window opens wholly on the work area, usable, and shown. (The offscreen platform keeps a
-// frame of its own on the screen, so a window pushed to the top or left edge lands a little
-// further in; the end-to-end placement scenario sees those edges on a real display.)
+// the window opens wholly on the work area, usable, and shown; it is maximized only when it was
+// stored so, and the show command is stored again as it was (one that would hide the window as
+// the normal one). The end-to-end placement scenario sees the exact edges on a real display.
 TEST_F(Placement, StoredPlacementFitsTheWorkArea) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const int right = area.left() + area.width();
     const int bottom = area.top() + area.height();
+    const QRect inside(area.left() + 30, area.top() + 40, 400, 300);
     struct Case {
         LONG left, top, width, height, showCmd;
         QRect expected; // the normal geometry
-        bool maximized;
+        LONG storedAgain;
     } cases[] = {
         {right + 5000, bottom + 5000, 400, 300, SW_SHOWNORMAL,
-         QRect(right - 400, bottom - 300, 400, 300), false},
+         QRect(right - 400, bottom - 300, 400, 300), SW_SHOWNORMAL},
         {area.left() + 10, area.top() + 20, 1, 1, SW_SHOWNORMAL,
-         QRect(area.left() + 10, area.top() + 20, 320, 240), false},
+         QRect(area.left() + 10, area.top() + 20, 320, 240), SW_SHOWNORMAL},
         {area.left() + 10, area.top() + 20, 500, 0, SW_SHOWNORMAL,
-         QRect(area.left() + 10, area.top() + 20, 500, 240), false},
-        {0, 0, 0x100000, 0x100000, SW_SHOWNORMAL, area, true},
-        {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff, SW_SHOWNORMAL, area, true},
-        {area.left() + 30, area.top(), area.width() + 1, 300, SW_SHOWNORMAL,
-         QRect(area.left(), area.top(), area.width(), 300), true},
-        {area.left() + 30, area.top() + 40, 400, 300, SW_HIDE,
-         QRect(area.left() + 30, area.top() + 40, 400, 300), false},
-        {area.left() + 30, area.top() + 40, 400, 300, SW_SHOWMINIMIZED,
-         QRect(area.left() + 30, area.top() + 40, 400, 300), false},
-        {area.left() + 30, area.top() + 40, 400, 300, 1234,
-         QRect(area.left() + 30, area.top() + 40, 400, 300), false},
+         QRect(area.left() + 10, area.top() + 20, 500, 240), SW_SHOWNORMAL},
+        // Larger than the screen: the whole work area, maximized only when stored so.
+        {0, 0, 0x100000, 0x100000, SW_SHOWNORMAL, area, SW_SHOWNORMAL},
+        {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff, SW_SHOWNORMAL, area, SW_SHOWNORMAL},
+        {0, 0, 0x100000, 0x100000, SW_SHOWMAXIMIZED, area, SW_SHOWMAXIMIZED},
+        // Stretched from edge to edge over invisible resize borders: a few pixels wider.
+        {area.left() - 7, area.top() + 40, area.width() + 14, 300, SW_SHOWNORMAL,
+         QRect(area.left(), area.top() + 40, area.width(), 300), SW_SHOWNORMAL},
+        {area.left() + 30, area.top() + 40, area.width() + 1, 300, SW_SHOWNORMAL,
+         QRect(area.left(), area.top() + 40, area.width(), 300), SW_SHOWNORMAL},
+        {inside.left(), inside.top(), 400, 300, SW_HIDE, inside, SW_SHOWNORMAL},
+        {inside.left(), inside.top(), 400, 300, SW_SHOWMINIMIZED, inside, SW_SHOWNORMAL},
+        {inside.left(), inside.top(), 400, 300, 1234, inside, SW_SHOWNORMAL},
     };
     for (const Case& c : cases) {
         RemoveStoredSettings();
@@ -153,8 +160,13 @@ TEST_F(Placement, StoredPlacementFitsTheWorkArea) {
                                                 << c.height << " showCmd " << c.showCmd;
         EXPECT_TRUE(widget->isVisible()) << context;
         EXPECT_FALSE(widget->isMinimized()) << context;
-        EXPECT_EQ(widget->isMaximized(), c.maximized) << context;
-        EXPECT_EQ(c.maximized ? NormalGeometry(window) : Geometry(window), c.expected) << context;
+        EXPECT_EQ(widget->isMaximized(), c.storedAgain == SW_SHOWMAXIMIZED) << context;
+        const QRect normal = NormalGeometry(window);
+        EXPECT_EQ(normal.size(), c.expected.size()) << context;
+        EXPECT_NEAR(normal.left(), c.expected.left(), FrameAllowance) << context;
+        EXPECT_NEAR(normal.top(), c.expected.top(), FrameAllowance) << context;
+        SaveWindowPlacement(window);
+        EXPECT_EQ(ReadSettingNumber(u"showCmd", -1), c.storedAgain) << context;
     }
 }
 
