@@ -8,7 +8,21 @@ namespace {
 struct Enumeration {
     FONTENUMPROCW procedure;
     LPARAM data;
+    bool everyFace;
+    // Faces already reported, in capitals: the system reports a face once for each of its styles
+    // (Wine does), and face names compare without case.
+    std::set<std::u16string> reported;
+    int last = 1; // what the procedure gave last, also what a face reported before gives
 };
+
+std::u16string Capitals(const win::WCHAR* name) {
+    std::u16string capitals;
+    for (; *name != 0; ++name) {
+        const auto unit = static_cast<char16_t>(*name);
+        capitals += unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 32) : unit;
+    }
+    return capitals;
+}
 
 TEXTMETRICW OurMetrics(const win::TEXTMETRICW& real) {
     TEXTMETRICW metrics{};
@@ -25,10 +39,15 @@ TEXTMETRICW OurMetrics(const win::TEXTMETRICW& real) {
 
 int CALLBACK EachFont(const win::LOGFONTW* font, const win::TEXTMETRICW* metrics,
                       win::DWORD fontType, win::LPARAM data) {
-    const auto* enumeration = reinterpret_cast<const Enumeration*>(data);
+    auto* enumeration = reinterpret_cast<Enumeration*>(data);
+    if (enumeration->everyFace &&
+        !enumeration->reported.insert(Capitals(font->lfFaceName)).second) {
+        return enumeration->last;
+    }
     TEXTMETRICW ours = OurMetrics(*metrics);
-    return enumeration->procedure(reinterpret_cast<const LOGFONTW*>(font), &ours, fontType,
-                                  enumeration->data);
+    enumeration->last = enumeration->procedure(reinterpret_cast<const LOGFONTW*>(font), &ours,
+                                               fontType, enumeration->data);
+    return enumeration->last;
 }
 
 } // namespace
@@ -37,7 +56,7 @@ int EnumFontsW(HDC surface, const WCHAR* faceName, FONTENUMPROCW procedure, LPAR
     if (!procedure) {
         return 0;
     }
-    Enumeration enumeration{procedure, data};
+    Enumeration enumeration{procedure, data, faceName == nullptr, {}};
     win::HDC target = Real(surface);
     win::HDC screen = target ? nullptr : win::GetDC(nullptr);
     int result = win::EnumFontsW(target ? target : screen, Real(faceName), EachFont,

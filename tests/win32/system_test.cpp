@@ -1,12 +1,15 @@
-// What the program asks the system about itself and its place: the family of the system, and the
-// time zone that chooses the schedule.
+// What the program asks the system about itself and its place: the family of the system, its
+// typefaces, and the time zone that chooses the schedule.
 #include "calendar/this_week.h"
+#include "platform/font_enumeration.h"
 #include "platform/local_time.h"
 #include "platform/system_info.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,3 +53,27 @@ TEST(TimeZone, IsraelsZonesChooseIsraelsSchedule) {
 }
 
 } // namespace
+
+// The system reports a face once for each of its styles; the face list wants each face once, in
+// the order the system first named it.
+TEST(FontFaces, EveryFaceIsReportedOnceInTheSystemsOrder) {
+    std::vector<std::u16string> faces;
+    auto collect = [](const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) {
+        reinterpret_cast<std::vector<std::u16string>*>(data)->emplace_back(font->lfFaceName);
+        return 1;
+    };
+    EXPECT_EQ(EnumFontsW(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&faces)), 1);
+    ASSERT_FALSE(faces.empty());
+    std::set<std::u16string> seen;
+    for (const auto& face : faces) {
+        std::u16string capitals;
+        for (char16_t unit : face) {
+            capitals += unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 32) : unit;
+        }
+        EXPECT_TRUE(seen.insert(capitals).second) << "reported twice";
+    }
+
+    std::vector<std::u16string> one;
+    EnumFontsW(nullptr, faces.front().c_str(), collect, reinterpret_cast<LPARAM>(&one));
+    EXPECT_FALSE(one.empty()) << "a face asked for by name is reported";
+}
