@@ -1,8 +1,10 @@
 """The Windows installer under Wine, as a reader meets it: a silent install into a fresh prefix
-leaves lumera.exe in Program Files, a 32-bit GUI program that imports only the system's own DLLs.
+leaves lumera.exe in Program Files, a 32-bit GUI program that imports only the system's own DLLs,
+shipped without debugging sections.
 It opens on this week's article with its blue heading; Ctrl+N, then Ctrl+Q, stores the next
 article; a second start hands over to the first and ends, leaving one window; the silent uninstall
-removes the program, its shortcut and its entry and keeps the reader's settings.
+removes the program, its shortcut and its entry before it returns, and keeps the reader's
+settings.
 
 Run as `python3 windows_install.py <lumera.exe> <LumeraSetup.exe> <objdump>`; the first is the
 build's own program, which makes the settings a Wine prefix; the installed one is what runs.
@@ -47,6 +49,12 @@ def imported_dlls(path):
             for line in listing.stdout.splitlines() if "DLL Name:" in line}
 
 
+def debug_sections(path):
+    listing = subprocess.run([OBJDUMP, "-h", path], capture_output=True, text=True, check=True)
+    return [line.split()[1] for line in listing.stdout.splitlines()
+            if len(line.split()) > 1 and line.split()[1].startswith(".debug")]
+
+
 def this_weeks_article(settings, cli):
     """The article of the coming Saturday, as the installed lumera-cli works it out."""
     output = subprocess.run(settings.command(cli) + ["week"], env=settings.environment(),
@@ -70,6 +78,10 @@ with Settings() as settings:
     foreign = imported_dlls(program) - SYSTEM_DLLS
     if foreign:
         fail("lumera.exe imports DLLs that are not the system's: %s" % sorted(foreign))
+    for shipped in (program, settings.path(CLI)):
+        if os.path.exists(shipped) and debug_sections(shipped):
+            fail("%s ships with debugging sections %s"
+                 % (os.path.basename(shipped), debug_sections(shipped)))
     if not os.path.exists(settings.path(SHORTCUT)):
         fail("no Start-menu shortcut")
     if settings.wine("wine", "reg", "query", UNINSTALL_KEY).returncode != 0:
@@ -117,10 +129,20 @@ with Settings() as settings:
     if settings.values().get("Lesson") != week:
         fail("the hand-over did not turn the running reader to this week's article")
 
-    if settings.wine("wine", FOLDER + "\\uninstall.exe", "/S", wait=True).returncode != 0:
+    # An NSIS uninstaller copies itself away, starts the copy and returns at once; with _?= it
+    # runs in place and returns when it has finished, leaving only itself and its folder. _?= is
+    # read only unquoted at the end of the command line, which a batch file passes as it stands.
+    uninstaller = FOLDER + "\\uninstall.exe"
+    with open(settings.path("C:\\uninstall.bat"), "w") as batch:
+        batch.write('"%s" /S _?=%s\r\n' % (uninstaller, FOLDER))
+    if settings.wine("wine", "cmd", "/c", "C:\\uninstall.bat").returncode != 0:
         fail("the silent uninstall failed")
-    if os.path.exists(settings.path(FOLDER)) or os.path.exists(settings.path(SHORTCUT)):
-        fail("the uninstall left the program or its shortcut")
+    left = sorted(os.listdir(settings.path(FOLDER)))
+    if left != ["uninstall.exe"] or os.path.exists(settings.path(SHORTCUT)):
+        fail("the uninstall returned leaving %s in the folder, shortcut %s"
+             % (left, os.path.exists(settings.path(SHORTCUT))))
+    os.remove(settings.path(uninstaller))
+    os.rmdir(settings.path(FOLDER))
     if settings.wine("wine", "reg", "query", UNINSTALL_KEY).returncode == 0:
         fail("the uninstall left the Add/Remove Programs entry")
     if settings.values().get("Lesson") != week:
