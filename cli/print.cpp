@@ -6,6 +6,7 @@
 #include "output/print_article.h"
 #include "platform/allocation.h"
 #include "platform/printer.h"
+#include "platform/qt/system_path.h"
 #include "view/reader_view.h"
 
 #include <QByteArray>
@@ -46,7 +47,7 @@ bool ParseMargins(const char* text, RECT* margins) {
 
 bool ParseOption(const char* option, const char* value, PrintRequest* request) {
     if (std::strcmp(option, "-o") == 0) {
-        request->output = QString::fromLocal8Bit(value);
+        request->output = SystemPathText(value);
         return true;
     }
     if (std::strcmp(option, "--margins") == 0) {
@@ -96,7 +97,7 @@ int RunPrint(int argc, char** argv) {
     if (pages <= 0) {
         std::fprintf(stderr, "lumera-cli: cannot %s article %d to %s\n",
                      pages < 0 ? "write" : "print", request.article,
-                     request.output.toLocal8Bit().constData());
+                     SystemPathBytes(request.output).constData());
         return 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "cli/article_options.h"
 #include "cli/command.h"
 #include "platform/allocation.h"
+#include "platform/qt/system_path.h"
 #include "platform/surface.h"
 #include "platform/surface_backend.h"
 #include "platform/whole_file.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* Usage = "N --width W --height H [--scroll ROW] [--font FACE] "
                               "[--size POINTS] -o FILE.png";
-constexpr int LargestSide = 16384;
+constexpr int LargestSide = 8192; // what the largest screens have on a side
 
 struct RenderRequest {
     int article = 0;
@@ -100,9 +101,9 @@ int RunRender(int argc, char** argv) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG") ||
-        !WriteWholeFile(
-            reinterpret_cast<const WCHAR*>(QString::fromLocal8Bit(request.output).utf16()),
-            reinterpret_cast<const BYTE*>(png.constData()), static_cast<std::size_t>(png.size()))) {
+        !WriteWholeFile(reinterpret_cast<const WCHAR*>(SystemPathText(request.output).utf16()),
+                        reinterpret_cast<const BYTE*>(png.constData()),
+                        static_cast<std::size_t>(png.size()))) {
         std::fprintf(stderr, "lumera-cli: cannot write %s\n", request.output);
         return 1;
     }

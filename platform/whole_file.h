@@ -9,4 +9,5 @@
 // into it once whole, so a failed write leaves the old file as it was; a link is written through
 // to the file it names. Anything else in that place (a device, a pipe) is written directly.
 // FALSE when any write, flush or close failed.
+// On Linux the path may carry bytes that are not UTF-8 (platform/qt/system_path.h).
 BOOL WriteWholeFile(const WCHAR* path, const BYTE* bytes, std::size_t size);

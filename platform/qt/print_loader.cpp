@@ -2,9 +2,10 @@
 // page.
 #include "platform/qt/module_loading.h"
 #include "platform/qt/print_module.h"
+#include "platform/qt/system_path.h"
 #include "platform/whole_file.h"
 
 const PrintCalls* PrintModule() {
-    static const PrintHost host{WriteWholeFile};
+    static const PrintHost host{WriteWholeFile, FolderOfFileIsThere};
     return FirstUseModule<PrintCalls>("print", &host);
 }

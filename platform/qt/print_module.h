@@ -7,6 +7,7 @@
 
 #include <QPageSize>
 #include <QSizeF>
+#include <QStringView>
 
 #include <cstddef>
 
@@ -17,6 +18,7 @@ class QWidget;
 // The program's own calls the module makes.
 struct PrintHost {
     BOOL (*writeWholeFile)(const WCHAR* path, const BYTE* bytes, std::size_t size);
+    bool (*folderOfFileIsThere)(QStringView path);
 };
 
 // The page of an opened printer document: its painter, resolution and printable area in dots.

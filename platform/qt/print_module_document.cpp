@@ -2,9 +2,7 @@
 // file.
 #include "platform/qt/print_module_parts.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -34,7 +32,7 @@ struct QtPrinterDocument : SurfaceDocument {
             return 0;
         }
         // A PDF for a folder that is not there could never be put in its place.
-        if (!pdfFile.isEmpty() && !QFileInfo(pdfFile).absoluteDir().exists()) {
+        if (!pdfFile.isEmpty() && !printHost->folderOfFileIsThere(pdfFile)) {
             return 0;
         }
         // A PDF's title is its document name; a print queue shows the name as it is.

@@ -4,15 +4,17 @@
 // renamed over the old one, and the folder is synced. An advisory lock on a separate lock file
 // keeps two processes from overwriting each other's values: under it the file is looked at
 // again, and this process's writes are made on top of whatever another one stored meanwhile.
+//
+// Paths stay the system's bytes from the environment to each call: a folder whose name is not
+// valid in the locale's encoding is still the folder the reader named.
 #include "platform/qt/registry_file.h"
+#include "platform/qt/system_path.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -29,13 +31,18 @@ void Observe(RegistryWriteStep step) {
     }
 }
 
-QString HomeFolder() {
+QByteArray HomeFolder() {
     QByteArray home = qgetenv("HOME");
     if (home.startsWith('/')) {
-        return QFile::decodeName(home);
+        return home;
     }
     const passwd* entry = getpwuid(getuid());
-    return entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QStringLiteral("/");
+    return entry && entry->pw_dir ? QByteArray(entry->pw_dir) : QByteArray("/");
+}
+
+bool IsFolder(const QByteArray& path) {
+    struct stat status {};
+    return stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 // What the file was when it was last read or written; a file replaced since differs in one of
@@ -112,28 +119,13 @@ Look ReadWholeFile(const QByteArray& path, QByteArray* bytes, FileIdentity* iden
     return look;
 }
 
-bool WriteAll(int fd, const char* data, qsizetype size) {
-    while (size > 0) {
-        ssize_t written = write(fd, data, static_cast<size_t>(size));
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
 // A lock file beside the settings, taken by whoever writes them and removed again by them, so
 // that none is left behind. A writer that waited for the lock may find that its holder removed
 // the file meanwhile: it takes the lock again on the file now at the path, so that two writers
 // never hold locks on two different files.
 class FileLock {
   public:
-    explicit FileLock(const QString& path) : path_(QFile::encodeName(path)) {
+    explicit FileLock(const QByteArray& path) : path_(path) {
         while (fd_ < 0) {
             fd_ = open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
             if (fd_ < 0) {
@@ -177,73 +169,95 @@ class FileLock {
     int fd_ = -1;
 };
 
-bool MakeFolder(const QString& folder) {
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    mkdir(QFile::encodeName(folder).constData(), 0700);
-    return QFileInfo(folder).isDir();
-}
-
-// A settings file that is a symbolic link stays one: the file it points to is replaced.
-QString WrittenPath(const QString& path) {
-    QString current = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        const QFileInfo info(current);
-        if (!info.isSymLink()) {
-            break;
-        }
-        current = info.symLinkTarget();
+// The folders above it as the umask allows, the folder itself for this user only.
+bool MakeFolder(const QByteArray& folder) {
+    for (qsizetype slash = folder.indexOf('/', 1); slash > 0;
+         slash = folder.indexOf('/', slash + 1)) {
+        mkdir(folder.left(slash).constData(), 0777);
     }
-    return current;
+    mkdir(folder.constData(), 0700);
+    return IsFolder(folder);
 }
 
 // A file made read-only is left as it is, even by a process that could write it anyway.
-bool ReadOnly(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+bool ReadOnly(const QByteArray& path) {
     struct stat status {};
-    if (stat(name.constData(), &status) != 0) {
+    if (stat(path.constData(), &status) != 0) {
         return false;
     }
-    return (status.st_mode & 0222) == 0 || access(name.constData(), W_OK) != 0;
+    return (status.st_mode & 0222) == 0 || access(path.constData(), W_OK) != 0;
+}
+
+bool WriteNewFile(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = WriteAllBytes(fd, bytes.constData(), bytes.size()) && fsync(fd) == 0;
+    return close(fd) == 0 && ok;
 }
 
 // Keeps the old file next to the new one under a name that says why.
-bool KeepAside(const QString& path) {
-    QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(target); ++n) {
-        target = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+bool KeepAside(const QByteArray& path) {
+    QByteArray old;
+    FileIdentity identity;
+    if (ReadWholeFile(path, &old, &identity) != Look::Readable) {
+        return false;
     }
-    return QFile::copy(path, target);
+    const QByteArray stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1();
+    QByteArray target = path + ".damaged-" + stamp;
+    for (int n = 2; access(target.constData(), F_OK) == 0; ++n) {
+        target = path + ".damaged-" + stamp + '-' + QByteArray::number(n);
+    }
+    return WriteNewFile(target, old);
 }
 
-// Temporary files left behind by a process that was stopped in the middle of a write.
-void RemoveLeftovers(const QString& folder, const QString& fileName) {
-    QDir dir(folder);
-    for (const QString& name :
-         dir.entryList({fileName + QStringLiteral(".tmp-*")}, QDir::Files | QDir::Hidden)) {
-        dir.remove(name);
+// Temporary files left behind by a process that was stopped in the middle of a write. Only
+// removed under the lock, when no other process is writing one; with `removing` false, only
+// whether there are any.
+bool HandleLeftovers(const QByteArray& path, bool removing) {
+    const QByteArray prefix = FileNameOf(path) + ".tmp-";
+    DIR* folder = opendir(FolderOf(path).constData());
+    if (!folder) {
+        return false;
     }
+    bool found = false;
+    while (const dirent* entry = readdir(folder)) {
+        struct stat status {};
+        if (QByteArray::fromRawData(entry->d_name, qstrlen(entry->d_name)).startsWith(prefix) &&
+            fstatat(dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode)) {
+            found = true;
+            if (removing) {
+                unlinkat(dirfd(folder), entry->d_name, 0);
+            }
+        }
+    }
+    closedir(folder);
+    return found;
 }
 
-bool ReplaceFile(const QString& path, const QByteArray& text) {
-    const QFileInfo info(path);
-    QByteArray pattern = QFile::encodeName(path + QStringLiteral(".tmp-XXXXXX"));
+// The new file takes the old one's permissions; a first file is for this user only.
+bool ReplaceFile(const QByteArray& path, const QByteArray& text) {
+    QByteArray pattern = path + ".tmp-XXXXXX";
     int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
+    struct stat old {};
+    bool ok = stat(path.constData(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0;
     const qsizetype half = text.size() / 2;
-    bool ok = WriteAll(fd, text.constData(), half);
+    ok = ok && WriteAllBytes(fd, text.constData(), half);
     Observe(RegistryWriteStep::HalfWritten);
-    ok = ok && WriteAll(fd, text.constData() + half, text.size() - half) && fsync(fd) == 0;
+    ok = ok && WriteAllBytes(fd, text.constData() + half, text.size() - half) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     Observe(RegistryWriteStep::BeforeRename);
-    if (!ok || rename(pattern.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!ok || rename(pattern.constData(), path.constData()) != 0) {
         unlink(pattern.constData());
         return false;
     }
-    int folder = open(QFile::encodeName(info.absolutePath()).constData(),
-                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int folder = open(FolderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         close(folder);
@@ -259,6 +273,7 @@ void Apply(RegDocument& document, const RegChange& change) {
 }
 
 struct Registry {
+    bool started = false; // leftovers of an earlier run were looked for
     bool read = false;    // `document` holds the file as `identity` describes it
     bool refused = false; // the file could not be read: it is left alone for the whole run
     FileIdentity identity;
@@ -275,12 +290,28 @@ void Refuse() {
     registry.unstored.clear();
 }
 
+// Once a run, before the file is first read: a write that a crash stopped is cleared away even
+// when this run stores nothing. The lock (and its file) is taken only when there is something.
+void RemoveEarlierLeftovers() {
+    registry.started = true;
+    const QByteArray target = FinalLinkTarget(RegistryFilePath());
+    if (HandleLeftovers(target, false)) {
+        FileLock lock(target + ".lock");
+        if (lock.held()) {
+            HandleLeftovers(target, true);
+        }
+    }
+}
+
 // Brings the copy up to date with the file; false when the file cannot be read.
 bool Refresh() {
     if (registry.refused) {
         return false;
     }
-    const QByteArray path = QFile::encodeName(RegistryFilePath());
+    if (!registry.started) {
+        RemoveEarlierLeftovers();
+    }
+    const QByteArray path = RegistryFilePath();
     FileIdentity now;
     if (Identify(path, &now) == Look::Unreadable) {
         Refuse();
@@ -304,25 +335,27 @@ bool Refresh() {
     return true;
 }
 
+// A settings file that is a symbolic link stays one: the file it points to is replaced, but only
+// in a folder that is there; none is made for a link's target.
 bool StoreUnderLock() {
-    const QString target = WrittenPath(RegistryFilePath());
-    const QFileInfo info(target);
-    if (!MakeFolder(info.absolutePath())) {
+    const QByteArray path = RegistryFilePath();
+    const QByteArray target = FinalLinkTarget(path);
+    if (target != path ? !IsFolder(FolderOf(target)) : !MakeFolder(FolderOf(target))) {
         return false;
     }
-    FileLock lock(target + QStringLiteral(".lock"));
+    FileLock lock(target + ".lock");
     if (!lock.held() || !Refresh() || ReadOnly(target)) {
         return false;
     }
     if (registry.document.lossy && registry.identity.exists && !KeepAside(target)) {
         return false;
     }
-    RemoveLeftovers(info.absolutePath(), info.fileName());
+    HandleLeftovers(target, true);
     if (!ReplaceFile(target, FormatRegFile(registry.document))) {
         return false;
     }
     registry.document.lossy = false;
-    Identify(QFile::encodeName(RegistryFilePath()), &registry.identity);
+    Identify(RegistryFilePath(), &registry.identity);
     return true;
 }
 
@@ -339,11 +372,10 @@ bool Store() {
 
 } // namespace
 
-QString RegistryFilePath() {
-    QByteArray configured = qgetenv("XDG_CONFIG_HOME");
-    QString base = configured.startsWith('/') ? QFile::decodeName(configured)
-                                              : HomeFolder() + QStringLiteral("/.config");
-    return base + QStringLiteral("/lumera/user.reg");
+QByteArray RegistryFilePath() {
+    const QByteArray configured = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray base = configured.startsWith('/') ? configured : HomeFolder() + "/.config";
+    return base + "/lumera/user.reg";
 }
 
 RegDocument* CurrentRegistry() {

@@ -4,8 +4,9 @@
 
 #include "platform/qt/reg_file.h"
 
-// $XDG_CONFIG_HOME/lumera/user.reg, with ~/.config when the variable is unset or not absolute.
-QString RegistryFilePath();
+// $XDG_CONFIG_HOME/lumera/user.reg, with ~/.config when the variable is unset or not absolute;
+// the system's bytes, as the environment gives them.
+QByteArray RegistryFilePath();
 
 // The registry as this process sees it: the file, parsed when it is first needed and again only
 // after another process has replaced it, with this process's unstored writes on top. None when

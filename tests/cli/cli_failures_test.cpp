@@ -59,8 +59,17 @@ TEST(CliFailures, NumbersThatNameNoArticleAreRefused) {
 
 TEST(CliFailures, ArgumentsACommandDoesNotTakeAreNamedAsTheFault) {
     const QStringList cases[] = {
-        {"version", "extra"}, {"list", "extra"}, {"text"},       {"records", "1", "2"}, {"search"},
-        {"week", "x"},        {"year"},          {"print", "1"}, {"render", "1"},
+        {"version", "extra"},
+        {"list", "extra"},
+        {"text"},
+        {"records", "1", "2"},
+        {"search"},
+        {"week", "x"},
+        {"year"},
+        {"print", "1"},
+        {"render", "1"},
+        {"render", "1", "--width", "8193", "--height", "10", "-o", "/dev/null"},
+        {"render", "1", "--width", "10", "--height", "16384", "-o", "/dev/null"},
     };
     for (const QStringList& arguments : cases) {
         const Outcome run = RunCli(arguments);

@@ -8,10 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
+#include <ftw.h>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -322,3 +325,120 @@ TEST_F(Registry, BatchIsStoredInOneReplacement) {
 }
 
 } // namespace
+
+namespace {
+
+// The names in a folder, as the system gives them.
+std::vector<QByteArray> FolderEntries(const QByteArray& folder) {
+    std::vector<QByteArray> names;
+    if (DIR* listing = opendir(folder.constData())) {
+        while (const dirent* entry = readdir(listing)) {
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0) {
+                names.emplace_back(entry->d_name);
+            }
+        }
+        closedir(listing);
+    }
+    return names;
+}
+
+void RemoveTree(const QByteArray& folder) {
+    nftw(
+        folder.constData(),
+        [](const char* path, const struct stat*, int, FTW*) { return remove(path); }, 8,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+// Sets an environment variable for the life of the object; the old value comes back after.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const QByteArray* value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        value ? qputenv(name, *value) : qunsetenv(name);
+        ForgetRegistryFileForTests();
+    }
+    ~ScopedVariable() {
+        had_ ? qputenv(name_, old_) : qunsetenv(name_);
+        ForgetRegistryFileForTests();
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+} // namespace
+
+// A folder named in bytes that are not UTF-8 is the one read and written, and no other appears.
+TEST_F(Registry, AFolderNameThatIsNotUtf8IsKeptAsItsBytes) {
+    const QByteArray root = QFile::encodeName(TestConfigFolder()) + "/names";
+    const struct {
+        const char* variable;
+        QByteArray value;
+        QByteArray file;
+    } cases[] = {
+        {"XDG_CONFIG_HOME", root + "/caf\xe9", root + "/caf\xe9/lumera/user.reg"},
+        {"HOME", root + "/h\xf4me", root + "/h\xf4me/.config/lumera/user.reg"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(mkdir(root.constData(), 0700), 0);
+        {
+            ScopedVariable config("XDG_CONFIG_HOME",
+                                  c.variable == QByteArray("HOME") ? nullptr : &c.value);
+            ScopedVariable home("HOME", &c.value);
+            ASSERT_TRUE(SetNumber(Key, u"Lesson", 7)) << c.variable;
+            ForgetRegistryFileForTests();
+            EXPECT_EQ(GetNumber(Key, u"Lesson"), 7) << c.variable;
+            struct stat status {};
+            EXPECT_EQ(stat(c.file.constData(), &status), 0) << c.variable;
+            EXPECT_EQ(FolderEntries(root), std::vector<QByteArray>{c.value.mid(root.size() + 1)})
+                << c.variable;
+        }
+        RemoveTree(root);
+        EXPECT_TRUE(FolderEntries(root).empty()) << c.variable << ": left behind";
+    }
+    EXPECT_EQ(GetNumber(Key, u"Lesson"), -1) << "the usual folder was not written";
+}
+
+// A link to a file in a folder that is not there is not followed by making folders: the write
+// fails, as for an unwritable file, and nothing is made.
+TEST_F(Registry, ALinkIntoAMissingFolderMakesNothing) {
+    QDir().mkpath(TestConfigFolder() + "/lumera");
+    const QByteArray missing = QFile::encodeName(TestConfigFolder()) + "/missing";
+    ASSERT_EQ(symlink((missing + "/x.reg").constData(),
+                      QFile::encodeName(TestSettingsFile()).constData()),
+              0);
+    EXPECT_FALSE(SetNumber(Key, u"Flags", 2));
+    EXPECT_EQ(access(missing.constData(), F_OK), -1);
+    EXPECT_EQ(FolderEntries(QFile::encodeName(TestConfigFolder() + "/lumera")),
+              std::vector<QByteArray>{"user.reg"});
+}
+
+TEST_F(Registry, ARewrittenFileKeepsItsPermissions) {
+    ASSERT_TRUE(SetNumber(Key, u"Flags", 1));
+    const QByteArray path = QFile::encodeName(TestSettingsFile());
+    struct stat status {};
+    ASSERT_EQ(stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u) << "a first file is the user's alone";
+    ASSERT_EQ(chmod(path.constData(), 0644), 0);
+    ASSERT_TRUE(SetNumber(Key, u"Flags", 2));
+    ASSERT_EQ(stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u);
+}
+
+// What a write stopped by a crash left is gone once the next run has read its settings, even
+// when that run stores nothing.
+TEST_F(Registry, TheNextRunClearsAwayAStoppedWrite) {
+    ASSERT_TRUE(SetNumber(Key, u"Flags", 1));
+    const QByteArray leftover = QFile::encodeName(TestSettingsFile()) + ".tmp-Ab12Cd";
+    WriteSettingsFile(ReadSettingsFile());
+    QFile file(QFile::decodeName(leftover));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("half a file");
+    file.close();
+    EXPECT_EQ(GetNumber(Key, u"Flags"), 1);
+    EXPECT_EQ(access(leftover.constData(), F_OK), -1);
+}
