@@ -59,15 +59,20 @@ void StoreMargins(const RECT& margins) {
     WriteSettingNumber(u"PrintRight", margins.right);
 }
 
-// The article's name, its portion line (or its book line when it has none), as the title of a
-// document written to a file.
-void SetArticleTitle(HDC printer, const ArticleText* article) {
+// The article's name, its portion line (or its book line when it has none): the title of a
+// document written to a file, and the name its PDF file is offered under. None without an
+// article; valid until the next widening.
+const WCHAR* ArticleName(const ArticleText* article) {
     if (!article) {
-        return;
+        return nullptr;
     }
     const ArticleHeadings headings = ReadHeadings(article);
     const HeadingLine& name = headings.portion.length != 0 ? headings.portion : headings.book;
-    if (const WCHAR* title = name.length != 0 ? WidenText(name.text, name.length) : nullptr) {
+    return name.length != 0 ? WidenText(name.text, name.length) : nullptr;
+}
+
+void SetArticleTitle(HDC printer, const ArticleText* article) {
+    if (const WCHAR* title = ArticleName(article)) {
         SetDocumentTitle(printer, title);
     }
 }
@@ -117,6 +122,7 @@ HDC BeginPrintJob(const WCHAR* documentName, const ArticleText* article, RECT* m
                           ReadSettingNumber(u"PrintBottom", DefaultMargin)};
     setup.hDevMode = ReadPrinterSettings(rememberedSettings);
 
+    SetPageSetupDocumentName(ArticleName(article));
     if (!PageSetupDlgW(&setup)) {
         if (setup.hDevMode != rememberedSettings) {
             GlobalFree(setup.hDevMode);

@@ -57,6 +57,12 @@ struct PAGESETUPDLGW {
 BOOL PageSetupDlgW(PAGESETUPDLGW* setup);
 DWORD CommDlgExtendedError(); // of the last PageSetupDlgW
 
+// Not a call of the system's: the name of the document the next page setups are for, the title a
+// PDF of it carries. A PDF file is offered under that name and ".pdf", in the folder of the one
+// chosen before; with no name, as "Lumera.pdf". Windows' own PDF printer asks for its file as it
+// prints, so there the name is not used.
+void SetPageSetupDocumentName(const WCHAR* name);
+
 constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
 constexpr DWORD CDERR_INITIALIZATION = 0x0002;
 constexpr DWORD CDERR_MEMALLOCFAILURE = 0x0009;

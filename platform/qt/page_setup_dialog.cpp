@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 
 PageSetupAnswerer testAnswerer = nullptr;
 DWORD lastError = 0;
+QString documentName;
 
 constexpr int Thousandths = 1000;
 
@@ -36,13 +38,38 @@ bool PrinterIsThere(const PrintCalls& print, const DEVMODEW& settings) {
     return name == TextOf(PdfPrinterName) || print.printerIsThere(name);
 }
 
+// The document's name as a file's: no folder separators, no control characters, and not hidden.
+QString PdfFileName() {
+    QString name;
+    for (QChar c : documentName.trimmed()) {
+        name += c == u'/' ? u'-' : c.isPrint() ? c : u' ';
+    }
+    while (name.startsWith(u'.')) {
+        name.remove(0, 1);
+    }
+    return (name.trimmed().isEmpty() ? QStringLiteral("Lumera") : name.trimmed()) +
+           QStringLiteral(".pdf");
+}
+
 // In the documents folder when there is one, else at home.
 QString DefaultPdfFile() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) {
         folder = QDir::homePath();
     }
-    return QDir(folder).filePath(QStringLiteral("Lumera.pdf"));
+    return QDir(folder).filePath(PdfFileName());
+}
+
+// A PDF chosen before is offered again in its folder, under this document's name: printing
+// another article does not write over the last one's file.
+void NameAfterTheDocument(DEVMODEW* settings) {
+    if (TextOf(settings->dmDeviceName) != TextOf(PdfPrinterName)) {
+        return;
+    }
+    const QString folder = QFileInfo(TextOf(settings->dmOutputFile)).absolutePath();
+    const QString file =
+        QFileInfo(folder).isDir() ? QDir(folder).filePath(PdfFileName()) : DefaultPdfFile();
+    CopyText(settings->dmOutputFile, file);
 }
 
 DEVMODEW DefaultSettings(const PrintCalls& print) {
@@ -60,7 +87,11 @@ DEVMODEW DefaultSettings(const PrintCalls& print) {
 DEVMODEW OfferedSettings(const PrintCalls& print, HGLOBAL block) {
     DEVMODEW settings;
     bool usable = ReadPrinterSettingsFrom(block, &settings) && PrinterIsThere(print, settings);
-    return usable ? settings : DefaultSettings(print);
+    if (!usable) {
+        return DefaultSettings(print);
+    }
+    NameAfterTheDocument(&settings);
+    return settings;
 }
 
 BOOL Fail(DWORD code) {
@@ -113,6 +144,10 @@ BOOL PageSetupDlgW(PAGESETUPDLGW* setup) {
 
 DWORD CommDlgExtendedError() {
     return lastError;
+}
+
+void SetPageSetupDocumentName(const WCHAR* name) {
+    documentName = name ? TextOf(name) : QString();
 }
 
 void SetPageSetupTestHook(PageSetupAnswerer answerer) {

@@ -124,13 +124,26 @@ class PageSetupDialog : public QDialog {
             ->setEnabled(!PdfChosen() || !file_->text().trimmed().isEmpty());
     }
 
+    // The file dialog asks itself before a file that is there is replaced.
     void ChooseFile() {
         QString file =
             QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF file"), file_->text(),
                                          QStringLiteral("PDF files (*.pdf)"));
         if (!file.isEmpty()) {
             file_->setText(file);
+            replaceAgreed_ = file;
         }
+    }
+
+    bool MayReplace(const QString& file) {
+        if (!QFileInfo::exists(file) || file == replaceAgreed_) {
+            return true;
+        }
+        return QMessageBox::question(
+                   this, QStringLiteral("Save as PDF file"),
+                   QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                       .arg(QFileInfo(file).fileName()),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     }
 
     DEVMODEW Chosen() const {
@@ -159,6 +172,9 @@ class PageSetupDialog : public QDialog {
                                  QStringLiteral("The file cannot be written there."));
             return;
         }
+        if (PdfChosen() && !MayReplace(file_->text().trimmed())) {
+            return; // back to the dialog, for another name
+        }
         *settings_ = Chosen();
         LONG* values[] = {&margins_->left, &margins_->top, &margins_->right, &margins_->bottom};
         for (int i = 0; i < 4; ++i) {
@@ -175,6 +191,7 @@ class PageSetupDialog : public QDialog {
     QComboBox* orientation_ = new QComboBox;
     QDoubleSpinBox* margin_[4]{};
     QDialogButtonBox* buttons_ = new QDialogButtonBox;
+    QString replaceAgreed_; // the file the file dialog was told to replace
 };
 
 } // namespace

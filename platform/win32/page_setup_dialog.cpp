@@ -149,6 +149,8 @@ DWORD CommDlgExtendedError() {
     return lastError;
 }
 
+void SetPageSetupDocumentName(const WCHAR*) {}
+
 void SetPageSetupTestHook(PageSetupAnswerer answerer) {
     testAnswerer = answerer;
 }

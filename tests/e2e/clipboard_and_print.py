@@ -1,6 +1,6 @@
 """Ctrl+C puts the article on the clipboard as text with LF line ends, exactly as
 `lumera-cli text` gives it; Ctrl+E appends a second copy. Ctrl+P shows the page setup, which on a
-machine without printers offers a PDF file at home; Enter prints it, every page with the header
+machine without printers offers a PDF file at home, named after the article; Enter prints it, every page with the header
 and its numbered footer, and the margins and the choice are stored."""
 
 import os
@@ -49,11 +49,16 @@ with SettingsAtHome() as settings:
     reader.keys("ctrl+p")
     wait_for(lambda: window_named("Page Setup"), "no page setup")
     screenshot("page_setup")
-    pdf = os.path.join(settings.folder, "Lumera.pdf")
     xdotool("key", "Return")
     time.sleep(1)
     screenshot("after_return")
-    wait_for(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, "no PDF printed", 20)
+
+    def printed():
+        found = [name for name in os.listdir(settings.folder) if name.endswith(".pdf")]
+        path = os.path.join(settings.folder, found[0]) if found else None
+        return path if path and os.path.getsize(path) > 0 else None
+
+    pdf = wait_for(printed, "no PDF printed", 20)
     reader.quit()
 
     lesson = settings.values()["Lesson"]

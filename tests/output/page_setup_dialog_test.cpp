@@ -8,7 +8,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -86,6 +88,40 @@ TEST(PageSetupDialog, FileThatCannotBeWrittenIsNotAccepted) {
     });
     PAGESETUPDLGW setup = MarginsSetup();
     EXPECT_FALSE(PageSetupDlgW(&setup));
+}
+
+// A PDF file that is there already is replaced only when the reader says so; saying no goes back
+// to the dialog, where another name can be given.
+TEST(PageSetupDialog, AFileThatIsThereIsReplacedOnlyWhenTheReaderAgrees) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Parshas Noach.pdf"));
+    QFile existing(file);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QStringList asked;
+    WhenTheDialogIsUp([file, &asked](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>()->setText(file);
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        for (QMessageBox::StandardButton reply : {QMessageBox::No, QMessageBox::Yes}) {
+            QTimer::singleShot(0, [dialog, reply, &asked] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(box && box != dialog);
+                asked.append(box->text());
+                box->button(reply)->click();
+            });
+            ok->click();
+            EXPECT_EQ(dialog->isVisible(), reply == QMessageBox::No);
+        }
+    });
+    PAGESETUPDLGW setup = MarginsSetup();
+    ASSERT_TRUE(PageSetupDlgW(&setup));
+    EXPECT_EQ(asked, QStringList(2, QStringLiteral("Parshas Noach.pdf already exists.\n"
+                                                   "Do you want to replace it?")));
+    DEVMODEW chosen{};
+    ASSERT_TRUE(ReadPrinterSettingsBlock(GlobalLock(setup.hDevMode), sizeof chosen, &chosen));
+    GlobalUnlock(setup.hDevMode);
+    GlobalFree(setup.hDevMode);
+    EXPECT_EQ(QString::fromUtf16(chosen.dmOutputFile), file);
 }
 
 } // namespace

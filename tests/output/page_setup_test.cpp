@@ -65,8 +65,35 @@ TEST_F(PrintTest, ChosenMarginsAndPrinterAreUsedStoredAndOfferedAgain) {
     EXPECT_EQ(offeredMargins[1].left, 500);
     EXPECT_EQ(offeredMargins[1].bottom, 2000);
     EXPECT_EQ(Text(offeredSettings[1].dmDeviceName), Text(offeredSettings[0].dmDeviceName));
-    EXPECT_EQ(Text(offeredSettings[1].dmOutputFile), u"/tmp/chosen.pdf");
+    EXPECT_EQ(Text(offeredSettings[1].dmOutputFile), u"/tmp/Lumera.pdf")
+        << "in the folder chosen, under the name of an article without headings";
     EXPECT_EQ(offeredSettings[1].dmOrientation, DMORIENT_LANDSCAPE);
+}
+
+// Each article's PDF is offered under the article's own name, so printing the next one does not
+// write over the last one's file; a name is made fit to be a file's.
+TEST_F(PrintTest, APdfIsOfferedUnderTheArticlesName) {
+    answer = [](DEVMODEW* settings, RECT*) {
+        *settings = MakePrinterSettings(PdfPrinterName, u"/tmp/chosen.pdf");
+        return TRUE;
+    };
+    const struct {
+        std::vector<Record> article;
+        const char16_t* offered;
+    } cases[] = {
+        {{{0xCC, 0, "Beraishis - Genesis"}, {0xC1, 0, "Parshas Noach"}, {0x81, 0, "Text"}},
+         u"/tmp/Parshas Noach.pdf"},
+        {{{0xCC, 0, "Holiday"}, {0x81, 0, "Text"}}, u"/tmp/Holiday.pdf"},
+        {{{0xC1, 0, "../Up/and away"}, {0x81, 0, "Text"}}, u"/tmp/-Up-and away.pdf"},
+        {{{0x81, 0, "Text"}}, u"/tmp/Lumera.pdf"},
+    };
+    Print({{0x81, 0, "Text"}}); // stores the folder chosen
+    for (const auto& c : cases) {
+        offeredSettings.clear();
+        Print(c.article);
+        ASSERT_EQ(offeredSettings.size(), 1u);
+        EXPECT_EQ(Text(offeredSettings[0].dmOutputFile), c.offered);
+    }
 }
 
 std::vector<BYTE> BytesOf(const DEVMODEW& settings) {
@@ -75,7 +102,8 @@ std::vector<BYTE> BytesOf(const DEVMODEW& settings) {
 }
 
 TEST_F(PrintTest, DamagedForeignOrVanishedSettingsAreNotOffered) {
-    const DEVMODEW stored = MakePrinterSettings(PdfPrinterName, u"/tmp/stored.pdf");
+    DEVMODEW stored = MakePrinterSettings(PdfPrinterName, u"/tmp/stored.pdf");
+    stored.dmOrientation = DMORIENT_LANDSCAPE; // the default is portrait
     DEVMODEW otherVersion = stored;
     otherVersion.dmSpecVersion = PrinterSettingsVersion + 1;
     DEVMODEW vanished = stored;
@@ -95,7 +123,7 @@ TEST_F(PrintTest, DamagedForeignOrVanishedSettingsAreNotOffered) {
         offeredSettings.clear();
         Print({{0x81, 0, "Text"}});
         ASSERT_EQ(offeredSettings.size(), 1u) << c.name;
-        EXPECT_EQ(Text(offeredSettings[0].dmOutputFile) == u"/tmp/stored.pdf", c.offered) << c.name;
+        EXPECT_EQ(offeredSettings[0].dmOrientation == DMORIENT_LANDSCAPE, c.offered) << c.name;
     }
 }
 
