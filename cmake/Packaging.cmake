@@ -22,8 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMERA_WEB_SITE}/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its window-system plugins at run time, so no library link names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-# Opening the web site and the update page goes through the desktop's browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Opening the web site and the update page goes through the desktop's browser; Read Aloud speaks
+# through Qt's flite engine, or speech-dispatcher where the desktop runs it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, qt6-speech-flite-plugin, qt6-speech-speechd-plugin")
 set(CPACK_STRIP_FILES ON)
 # The release's time, Fri, 18 Dec 2026 12:00:00 +0000 as the changelog gives it, for the files'
 # times in the package.

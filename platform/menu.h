@@ -7,6 +7,8 @@ constexpr UINT MF_BYCOMMAND = 0x00000000;
 constexpr UINT MIIM_STATE = 0x00000001;
 constexpr UINT MFS_UNCHECKED = 0x00000000;
 constexpr UINT MFS_CHECKED = 0x00000008;
+constexpr UINT MFS_ENABLED = 0x00000000;
+constexpr UINT MFS_GRAYED = 0x00000003; // shown greyed, and cannot be chosen
 
 struct MENUITEMINFOW {
     UINT cbSize; // 44 in the layout this program was designed around; any size is accepted
@@ -27,5 +29,6 @@ HMENU GetMenu(HWND window);
 BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info);
 // Removes the item found by identifier (flags MF_BYCOMMAND) anywhere in the menu; FALSE if none.
 BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
-// The state (MFS_CHECKED or MFS_UNCHECKED) of the item found by identifier; 0xFFFFFFFF if none.
+// The state (its MFS_CHECKED and MFS_GRAYED bits) of the item found by identifier; 0xFFFFFFFF if
+// none.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);

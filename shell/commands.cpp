@@ -12,6 +12,7 @@
 #include "shell/menu_check.h"
 #include "shell/navigation.h"
 #include "shell/night_colours.h"
+#include "shell/read_aloud.h"
 #include "shell/search.h"
 #include "shell/zoom.h"
 #include "state/app_settings.h"
@@ -112,6 +113,9 @@ constexpr Command Commands[] = {
     {CommandSmallerText, SmallerText},
     {CommandDefaultSize, DefaultSize},
     {CommandFullScreen, ToggleFullScreen},
+    {CommandReadAloud, ReadAloud},
+    {CommandReadAloudKey, ReadAloud},
+    {CommandSpeechSettings, OpenSpeechSettings},
     {CommandCopy, Copy},
     {CommandAppend, Append},
     {CommandPrint, Print},

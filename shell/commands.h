@@ -25,6 +25,9 @@ constexpr WORD CommandSmallerText = 40012;
 constexpr WORD CommandDefaultSize = 40013;
 constexpr WORD CommandFullScreen = 40014;
 constexpr WORD CommandSearchPrevious = 40015;
+constexpr WORD CommandReadAloud = 40028;
+constexpr WORD CommandSpeechSettings = 40029;
+constexpr WORD CommandReadAloudKey = 40030; // Ctrl+R, also when the menu's item is greyed
 
 // Takes Check For Updates out of the menu, for a build whose updates come through the system's
 // package manager; the command then does nothing, from wherever it comes.

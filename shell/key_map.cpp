@@ -3,6 +3,7 @@
 #include "shell/full_screen.h"
 #include "shell/navigation.h"
 #include "shell/passage_selection.h"
+#include "shell/read_aloud.h"
 #include "shell/search.h"
 #include "state/app_settings.h"
 #include "view/main_view.h"
@@ -45,6 +46,14 @@ int LineForward(const ReaderView&) {
     return 1;
 }
 
+// While reading aloud, Escape stops it and Space pauses and resumes it; otherwise they do what
+// they always do.
+void StopReadingOrLeaveFullScreen(HWND window) {
+    if (!StopReading(window)) {
+        LeaveFullScreen(window);
+    }
+}
+
 void SearchAgain(HWND window) {
     if (AppSettings.SearchString[0] != 0) {
         RunSearch(window);
@@ -62,12 +71,15 @@ constexpr Key Keys[] = {
     {VK_RIGHT, nullptr, NextArticle},
     {VK_DOWN, LineForward, nullptr},
     {VK_SPACE, SpacePage, nullptr},
-    {VK_ESCAPE, nullptr, LeaveFullScreen},
+    {VK_ESCAPE, nullptr, StopReadingOrLeaveFullScreen},
 };
 
 } // namespace
 
 LRESULT HandleViewKey(HWND window, WPARAM key) {
+    if (key == VK_SPACE && PauseOrResumeReading(window)) {
+        return 0;
+    }
     for (const Key& entry : Keys) {
         if (entry.key == key) {
             if (entry.step) {

@@ -17,6 +17,7 @@
 #include "shell/night_colours.h"
 #include "shell/passage_selection.h"
 #include "shell/program_options.h"
+#include "shell/read_aloud.h"
 #include "shell/settings.h"
 #include "shell/toolbar.h"
 #include "shell/view_input.h"
@@ -96,6 +97,7 @@ LRESULT OnCreate(HWND window) {
     CreateToolbar(window);
     ShowScreenColours(window);
     UpdateBookmarkCheck(window);
+    ShowReadAloudAvailability(window);
     return 0;
 }
 
@@ -105,6 +107,7 @@ LRESULT OnSize(HWND window, LPARAM size) {
 }
 
 LRESULT OnDestroy(HWND window) {
+    StopReading(window);
     if (AppSettings.View) {
         ReleaseDC(window, AppSettings.View->Surface);
     }
@@ -233,6 +236,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MOUSEWHEEL: return OnMouseWheel(window, wParam);
     case WM_ENDSESSION: return OnEndSession(window, wParam);
     case WM_HELP: ShowAboutDialog(window); return 0;
+    case WM_SPEECHEVENTS: return OnSpeechEvents(window);
     default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }

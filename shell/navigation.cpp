@@ -3,6 +3,7 @@
 #include "calendar/this_week.h"
 #include "platform/allocation.h"
 #include "shell/menu_check.h"
+#include "shell/read_aloud.h"
 #include "state/app_settings.h"
 #include "view/reader_view.h"
 #include "view/window_paint.h"
@@ -10,6 +11,7 @@
 int GoToArticle(HWND window, WORD article) {
     const WORD oldLesson = AppSettings.Lesson;
     const DWORD oldFlags = AppSettings.Flags;
+    StopReading(window);
     SetCurrentArticle(article, true);
     ArticleText* text = LoadArticle(AppSettings.Lesson);
     if (!text) {

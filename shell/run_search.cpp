@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "shell/menu_check.h"
 #include "shell/navigation.h"
+#include "shell/read_aloud.h"
 #include "state/app_settings.h"
 #include "view/location_banner.h"
 #include "view/paint.h"
@@ -69,6 +70,7 @@ int Search(HWND owner, bool backwards) {
     if (AppSettings.SearchString[0] == 0 || !view) {
         return 0;
     }
+    StopReading(AppSettings.MainWindow);
     const WORD shown = view->HighlightStart;
     WORD hit = 0;
     if (view->Text) {

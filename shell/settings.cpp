@@ -2,6 +2,7 @@
 #include "platform/allocation.h"
 #include "platform/message_box.h"
 #include "platform/registry.h"
+#include "platform/speech_voice.h"
 #include "shell/bookmarks.h"
 #include "shell/index_bitmaps.h"
 #include "shell/night_colours.h"
@@ -9,7 +10,9 @@
 #include "state/settings_store.h"
 #include "view/reader_view.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -60,6 +63,23 @@ void LoadNightColors() {
     }
 }
 
+// Read Aloud's speed, and its voice by name; a speed outside what the dialog offers is not
+// chosen, and a name too long for any voice is no name.
+void LoadSpeechChoices() {
+    const LONG rate = ReadSettingNumber(u"SpeechRate", 0);
+    AppSettings.SpeechRate =
+        rate >= SpeechSlowestRate && rate <= SpeechFastestRate ? static_cast<WORD>(rate) : 0;
+    WCHAR* name = ReadSettingText(u"SpeechVoice");
+    std::size_t length = 0;
+    while (name && name[length] != 0) {
+        ++length;
+    }
+    if (name && length < std::size(AppSettings.SpeechVoice)) {
+        std::copy(name, name + length + 1, AppSettings.SpeechVoice);
+    }
+    FreeMemory(name);
+}
+
 } // namespace
 
 void LoadSettings() {
@@ -82,6 +102,7 @@ void LoadSettings() {
         AppSettings.Flags &= ~static_cast<DWORD>(PinnedArticle);
     }
     LoadNightColors();
+    LoadSpeechChoices();
     LoadIndexBitmaps();
     LoadBookmarks();
 }
@@ -107,6 +128,12 @@ void SaveSettings() {
     WriteSettingNumber(u"NightColors", static_cast<LONG>(AppSettings.NightColors));
     if (AppSettings.Lesson != 0) {
         WriteSettingNumber(u"Lesson", AppSettings.Lesson);
+    }
+    if (AppSettings.SpeechRate != 0) {
+        WriteSettingNumber(u"SpeechRate", AppSettings.SpeechRate);
+    }
+    if (AppSettings.SpeechVoice[0] != 0) {
+        WriteSettingText(u"SpeechVoice", AppSettings.SpeechVoice);
     }
 }
 

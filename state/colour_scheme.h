@@ -15,6 +15,8 @@ struct ColourScheme {
     COLORREF HighlightBack;
     COLORREF SelectionText; // a passage selected with the mouse
     COLORREF SelectionBack;
+    COLORREF SpokenText; // the sentence Read Aloud is speaking
+    COLORREF SpokenBack;
     COLORREF BannerText; // the location banner, inside its three frames
     COLORREF BannerBack;
     COLORREF BannerFrames[3]; // outer, middle, inner
@@ -32,6 +34,8 @@ inline constexpr ColourScheme DayColours{
     RGB(255, 255, 0),
     RGB(255, 255, 255),
     RGB(51, 102, 204),
+    RGB(255, 255, 255),
+    RGB(0, 110, 80),
     RGB(255, 0, 0),
     RGB(255, 255, 0),
     {RGB(255, 0, 0), RGB(255, 255, 255), RGB(0, 0, 255)},
@@ -49,6 +53,8 @@ inline constexpr ColourScheme NightColours{
     RGB(232, 197, 71),
     RGB(255, 255, 255),
     RGB(47, 95, 159),
+    RGB(20, 20, 20),
+    RGB(110, 200, 160),
     RGB(255, 138, 128),
     RGB(58, 51, 0),
     {RGB(176, 48, 48), RGB(30, 30, 30), RGB(80, 112, 208)},

@@ -1,5 +1,5 @@
-// Drawing the search match, or the passage selected with the mouse, over the rows already painted,
-// in the same fonts.
+// Drawing the search match, the passage selected with the mouse, or the sentence read aloud, over
+// the rows already painted, in the same fonts.
 #include "platform/surface.h"
 #include "view/paint.h"
 #include "view/rows.h"
@@ -106,4 +106,13 @@ int PaintSelection(ReaderView* view) {
     const ColourScheme& colours = ViewColours(*view);
     return PaintMarked(view, {view->SelectionStart, view->SelectionEnd, colours.SelectionText,
                               colours.SelectionBack});
+}
+
+int PaintSpoken(ReaderView* view) {
+    if (!view) {
+        return -1;
+    }
+    const ColourScheme& colours = ViewColours(*view);
+    return PaintMarked(
+        view, {view->SpokenStart, view->SpokenEnd, colours.SpokenText, colours.SpokenBack});
 }

@@ -254,6 +254,8 @@ int LayoutArticle(ReaderView* view, ArticleText* text, bool releaseOld) {
         // A selection belongs to its article; the same text laid out again keeps it.
         view->SelectionStart = 0;
         view->SelectionEnd = 0;
+        view->SpokenStart = 0;
+        view->SpokenEnd = 0;
     }
     view->TotalRows = 0;
     view->MaxScroll = 0;

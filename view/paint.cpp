@@ -82,6 +82,9 @@ int PaintView(ReaderView* view, int erase) {
     if (view->SelectionStart != view->SelectionEnd) {
         PaintSelection(view);
     }
+    if (view->SpokenStart != view->SpokenEnd) {
+        PaintSpoken(view);
+    }
     if (view->HighlightStart != 0 || view->HighlightEnd != 0) {
         return PaintHighlight(view);
     }

@@ -24,6 +24,9 @@ int PaintHighlight(ReaderView* view);
 // Redraws the selected characters of the visible rows in the view's selection colours. 0, or -1.
 int PaintSelection(ReaderView* view);
 
+// Redraws the characters of the sentence being read aloud in the view's spoken colours. 0, or -1.
+int PaintSpoken(ReaderView* view);
+
 // Draws count characters at x, y in a rectangle as wide as their measured extent and as high as
 // the row. Gives what DrawTextW gives.
 int DrawLineText(HDC surface, const BYTE* text, int count, int x, int y, int width, int height);

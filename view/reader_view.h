@@ -50,6 +50,8 @@ struct ReaderView {
     WORD HighlightEnd;
     WORD SelectionStart; // text offsets of the passage selected with the mouse; equal for none
     WORD SelectionEnd;
+    WORD SpokenStart; // text offsets of the sentence being read aloud; equal for none
+    WORD SpokenEnd;
     LineEntry* PaintFrom;        // when set, painting starts here at the top (printing)
     LineEntry* PaintStop;        // the first entry the last paint did not draw
     const ColourScheme* Colours; // none for the day's, which a print job's view always has
@@ -94,6 +96,10 @@ int ComputeMaxScroll(ReaderView* view);
 
 // Scrolls to the row holding the text offset: 1, or 0 when no row holds it.
 int ScrollToTextOffset(ReaderView* view, WORD offset);
+
+// Whether every row holding text offsets from start up to end is drawn whole at the view's
+// scroll position.
+bool TextWhollyShown(ReaderView* view, WORD start, WORD end);
 
 // On return, count = how many of the first count characters fit in width, and width = their
 // extent.

@@ -1,4 +1,5 @@
-// Where the view may scroll to: the last screenful, and the row that holds a text offset.
+// Where the view may scroll to: the last screenful, the row that holds a text offset, and whether
+// a stretch of text is on screen.
 #include "view/reader_view.h"
 #include "view/rows.h"
 
@@ -41,4 +42,25 @@ int ScrollToTextOffset(ReaderView* view, WORD offset) {
         row += RowsOf(*entry);
     }
     return 0;
+}
+
+bool TextWhollyShown(ReaderView* view, WORD start, WORD end) {
+    if (!view || !view->Lines || !view->Text) {
+        return false;
+    }
+    int row = 0;
+    int room = static_cast<std::int16_t>(view->Height);
+    for (const LineEntry* entry = view->Lines; entry->Style != 0; ++entry) {
+        const bool holds =
+            IsTextRow(*entry) && entry->Offset < end && start < RowTextEnd(*view, *entry);
+        const bool onScreen = row >= view->ScrollPos && room >= entry->RowHeight;
+        if (holds && !onScreen) {
+            return false;
+        }
+        if (row >= view->ScrollPos) {
+            room -= RowsOf(*entry) * entry->RowHeight;
+        }
+        row += RowsOf(*entry);
+    }
+    return true;
 }

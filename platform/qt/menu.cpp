@@ -61,6 +61,7 @@ void ShowState(PlatformMenuItem& item) {
     const bool checked = (item.state & MFS_CHECKED) != 0;
     item.action->setCheckable(checked || item.action->isCheckable());
     item.action->setChecked(checked);
+    item.action->setEnabled((item.state & MFS_GRAYED) == 0);
 }
 
 void FillMenu(HWND window, PlatformMenu* menu, QMenu* target) {
@@ -130,5 +131,5 @@ BOOL DeleteMenu(HMENU menu, UINT item, UINT flags) {
 
 UINT GetMenuState(HMENU menu, UINT item, UINT) {
     PlatformMenuItem* found = menu ? FindItem(menu, item) : nullptr;
-    return found ? (found->state & MFS_CHECKED) : 0xFFFFFFFFu;
+    return found ? (found->state & (MFS_CHECKED | MFS_GRAYED)) : 0xFFFFFFFFu;
 }

@@ -31,6 +31,8 @@
 #include "platform/resources.h"
 #include "platform/scroll_bar.h"
 #include "platform/shell_execute.h"
+#include "platform/speech_backend.h"
+#include "platform/speech_voice.h"
 #include "platform/surface.h"
 #include "platform/surface_backend.h"
 #include "platform/system_info.h"

@@ -52,7 +52,10 @@ TEST(UiResources, MainMenuHasEveryItem) {
                  {40012, u"&Smaller Text", u"Ctrl+-"},
                  {40013, u"&Default Size", u"Ctrl+0"},
                  {0, nullptr, nullptr},
-                 {40014, u"F&ull Screen", u"F11"}});
+                 {40014, u"F&ull Screen", u"F11"},
+                 {0, nullptr, nullptr},
+                 {40028, u"&Read Aloud", u"Ctrl+R"},
+                 {40029, u"S&peech Settings...", u""}});
     ExpectPopup(menu[2], u"&Go",
                 {{108, u"&This Week", u"Ctrl+Home"},
                  {0, nullptr, nullptr},
@@ -112,6 +115,7 @@ TEST(UiResources, AcceleratorTableInStoredOrder) {
         {FCONTROL, VK_SUBTRACT, 40012},
         {FCONTROL, '0', 40013},
         {0, VK_F11, 40014},
+        {FCONTROL, 'R', 40030},
     };
     ASSERT_EQ(table.size(), std::size(expected));
     for (std::size_t i = 0; i < table.size(); ++i) {
