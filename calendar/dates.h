@@ -62,3 +62,7 @@ inline DayNumber SaturdayOnOrAfter(DayNumber n) {
 
 // The computer's local calendar date; the time of day is dropped.
 CivilDate TodayLocalDate();
+
+// The days the program answers for, 1 January 1800 to 31 December 2999: a clock outside them is
+// taken as wrong, not as a date to compute a week from.
+bool IsSupportedDay(DayNumber day);

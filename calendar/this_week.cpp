@@ -49,8 +49,10 @@ void SetCurrentArticle(WORD article, bool force) {
     if ((AppSettings.Flags & PinnedArticle) != 0 && !force) {
         return;
     }
+    // A clock outside the calendar's days names no week: the first article is shown instead.
     const CivilDate today = TodayLocalDate();
-    const WORD thisWeek = ThisWeeksArticle(DayNumberFromCivil(today.month, today.day, today.year));
+    const DayNumber day = DayNumberFromCivil(today.month, today.day, today.year);
+    const WORD thisWeek = IsSupportedDay(day) ? ThisWeeksArticle(day) : 0;
     if (thisWeek != AppSettings.Lesson) {
         AppSettings.LastPosition = 0;
         AppSettings.Lesson = thisWeek;

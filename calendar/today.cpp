@@ -6,3 +6,7 @@ CivilDate TodayLocalDate() {
     GetLocalTime(&now);
     return {now.wMonth, now.wDay, now.wYear};
 }
+
+bool IsSupportedDay(DayNumber day) {
+    return day >= DayNumberFromCivil(1, 1, 1800) && day <= DayNumberFromCivil(12, 31, 2999);
+}

@@ -51,6 +51,13 @@ int RunWeek(int argc, char** argv) {
     if (!day.has_value()) {
         const CivilDate today = TodayLocalDate();
         day = DayNumberFromCivil(today.month, today.day, today.year);
+        if (!IsSupportedDay(*day)) {
+            std::fprintf(stderr,
+                         "lumera-cli week: today (%04d-%02d-%02d by the clock) is outside "
+                         "1800-01-01 to 2999-12-31\n",
+                         today.year, today.month, today.day);
+            return 1;
+        }
     }
     PrintWeekLine(SaturdayOnOrAfter(*day), ChosenSchedule(israel));
     return 0;

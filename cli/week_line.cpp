@@ -41,10 +41,6 @@ std::string ArticleName(WORD article) {
 
 } // namespace
 
-bool IsSupportedDay(DayNumber day) {
-    return day >= DayNumberFromCivil(1, 1, 1800) && day <= DayNumberFromCivil(12, 31, 2999);
-}
-
 bool ParseScheduleFlag(const char* argument, std::optional<bool>* israel) {
     if (std::strcmp(argument, "--israel") == 0) {
         *israel = true;

@@ -1,13 +1,10 @@
-// What `week` and `year` share: the schedule flag, the range of dates they answer for, and the
-// line they print for one Saturday.
+// What `week` and `year` share: the schedule flag and the line they print for one Saturday. The
+// dates they answer for are IsSupportedDay's.
 #pragma once
 
 #include "calendar/dates.h"
 
 #include <optional>
-
-// The dates the calendar commands accept: 1 January 1800 to 31 December 2999.
-bool IsSupportedDay(DayNumber day);
 
 // Reads "--israel" or "--diaspora" into `israel`; false for any other argument.
 bool ParseScheduleFlag(const char* argument, std::optional<bool>* israel);

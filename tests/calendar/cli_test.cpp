@@ -12,10 +12,15 @@ struct CliRun {
     int status;
 };
 
-// Outside Israel unless told, and with no stored settings, whatever this machine's own are.
-CliRun RunCli(const std::string& arguments, const std::string& zone = "UTC") {
-    const std::string command = "env TZ=" + zone + " XDG_CONFIG_HOME=/nonexistent " +
-                                std::string(LUMERA_CLI) + " " + arguments + " 2>/dev/null";
+// Outside Israel unless told, and with no stored settings, whatever this machine's own are. With
+// `clock`, the clock reads that many seconds since 1970.
+CliRun RunCli(const std::string& arguments, const std::string& zone = "UTC",
+              const std::string& clock = {}) {
+    const std::string fixedClock =
+        clock.empty() ? std::string()
+                      : " LD_PRELOAD=" LUMERA_TEST_CLOCK_LIBRARY " LUMERA_TEST_CLOCK=" + clock;
+    const std::string command = "env TZ=" + zone + " XDG_CONFIG_HOME=/nonexistent" + fixedClock +
+                                " " + std::string(LUMERA_CLI) + " " + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     CliRun run{"", -1};
     char buffer[4096];
@@ -73,6 +78,24 @@ TEST(CalendarCommands, RefusesMalformedAndOutOfRangeInput) {
     EXPECT_EQ(RunCli("year 5561").status, 0);
     EXPECT_EQ(RunCli("year 6759").status, 0);
     EXPECT_EQ(RunCli("week").status, 0);
+}
+
+// Today is held to the same days as a date that is given, and answered as that date would be.
+TEST(CalendarCommands, TodayIsCheckedLikeAGivenDate) {
+    const struct {
+        const char* clock;
+        const char* date;
+    } cases[] = {
+        {"253383854400", "9999-06-01"}, {"-11676052800", "1600-01-01"},
+        {"-5364705600", "1799-12-31"},  {"32503636800", "2999-12-31"},
+        {"1183464000", "2007-07-03"},
+    };
+    for (const auto& c : cases) {
+        const CliRun today = RunCli("week", "UTC", c.clock);
+        const CliRun given = RunCli(std::string("week ") + c.date);
+        EXPECT_EQ(today.status, given.status) << c.date;
+        EXPECT_EQ(today.output, given.output) << c.date;
+    }
 }
 
 // Whatever name the system's zone goes by, Israel's zone gives Israel's schedule.

@@ -121,6 +121,31 @@ TEST_F(ThisWeek, ThisWeeksArticleAlreadyCurrentKeepsItsPosition) {
     EXPECT_EQ(AppSettings.Flags & PinnedArticle, 0u);
 }
 
+// A clock outside the calendar's days names no week: the reader opens the first article.
+TEST_F(ThisWeek, AClockOutsideTheCalendarOpensTheFirstArticle) {
+    const struct {
+        const char* seconds;
+        int year;
+    } clocks[] = {{"253383854400", 9999}, {"-11676052800", 1600}};
+    for (const auto& clock : clocks) {
+        setenv("LUMERA_TEST_CLOCK", clock.seconds, 1);
+        if (TodayLocalDate().year != clock.year) {
+            unsetenv("LUMERA_TEST_CLOCK");
+            GTEST_SKIP() << "the test clock is not loaded (LD_PRELOAD)";
+        }
+        for (DWORD flags : {DWORD{0}, DWORD{PinnedArticle}}) {
+            AppSettings.Lesson = 12;
+            AppSettings.LastPosition = 500;
+            AppSettings.Flags = flags;
+            SetCurrentArticle(0, true);
+            EXPECT_EQ(AppSettings.Lesson, 1) << clock.year;
+            EXPECT_EQ(AppSettings.LastPosition, 0) << clock.year;
+            EXPECT_EQ(AppSettings.Flags & PinnedArticle, 0u) << clock.year;
+        }
+    }
+    unsetenv("LUMERA_TEST_CLOCK");
+}
+
 TEST_F(ThisWeek, AFreshStartOpensThisWeeksArticle) {
     SetCurrentArticle(0, false);
     EXPECT_EQ(AppSettings.Lesson, TodaysArticle());
