@@ -2,6 +2,7 @@
 
 #include "archive/archive.h"
 #include "archive/index_records.h"
+#include "calendar/reading_names.h"
 #include "calendar/sedra.h"
 #include "calendar/this_week.h"
 #include "cli/latin1_text.h"
@@ -12,16 +13,6 @@
 #include <string>
 
 namespace {
-
-const char* HebrewMonthName(std::int32_t month, std::int32_t year) {
-    static const char* const names[] = {"",      "Nisan",  "Iyar",    "Sivan",    "Tammuz",
-                                        "Av",    "Elul",   "Tishrei", "Cheshvan", "Kislev",
-                                        "Teves", "Shevat", "Adar",    "Adar II"};
-    if (month == Adar && IsHebrewLeapYear(year)) {
-        return "Adar I";
-    }
-    return names[month];
-}
 
 // The article's entry text in the stored index, as UTF-8.
 std::string ArticleName(WORD article) {
@@ -40,6 +31,21 @@ std::string ArticleName(WORD article) {
 }
 
 } // namespace
+
+bool ParseHebrewYear(const char* text, std::int32_t* year) {
+    const std::size_t length = std::strlen(text);
+    if (length == 0 || length > 4) {
+        return false;
+    }
+    *year = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+        *year = *year * 10 + (text[i] - '0');
+    }
+    return true;
+}
 
 bool ParseScheduleFlag(const char* argument, std::optional<bool>* israel) {
     if (std::strcmp(argument, "--israel") == 0) {

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "calendar/dates.h"
+#include "calendar/year_readings.h"
 
 #include <optional>
+
+// A Hebrew year of at most four digits.
+bool ParseHebrewYear(const char* text, std::int32_t* year);
 
 // Reads "--israel" or "--diaspora" into `israel`; false for any other argument.
 bool ParseScheduleFlag(const char* argument, std::optional<bool>* israel);

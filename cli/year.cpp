@@ -8,22 +8,6 @@
 
 namespace {
 
-// Digits only.
-bool ParseHebrewYear(const char* text, std::int32_t* year) {
-    const std::size_t length = std::strlen(text);
-    if (length == 0 || length > 4) {
-        return false;
-    }
-    *year = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-        *year = *year * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
 int RunYear(int argc, char** argv) {
     std::optional<bool> israel;
     std::optional<std::int32_t> year;
@@ -45,11 +29,7 @@ int RunYear(int argc, char** argv) {
         std::fprintf(stderr, "lumera-cli year: which Hebrew year? (for example 5767)\n");
         return 1;
     }
-    // The coarse bounds keep the arithmetic away from years it was never meant for.
-    const bool supported = *year > 5500 && *year < 6800 &&
-                           IsSupportedDay(DayNumberFromHebrew(Tishrei, 1, *year)) &&
-                           IsSupportedDay(DayNumberFromHebrew(Tishrei, 1, *year + 1) - 1);
-    if (!supported) {
+    if (!IsListedHebrewYear(*year)) {
         std::fprintf(stderr, "lumera-cli year: %d is not wholly within 1800-01-01 to 2999-12-31\n",
                      *year);
         return 1;
