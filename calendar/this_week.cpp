@@ -1,36 +1,12 @@
 #include "calendar/this_week.h"
 
+#include "calendar/schedule_choice.h"
 #include "calendar/sedra.h"
 #include "platform/local_time.h"
 #include "state/app_settings.h"
-#include "state/settings_store.h"
-
-namespace {
-
-char32_t AsciiLower(char32_t c) {
-    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-}
-
-// Only ASCII letters compare without case; the zone names are plain ASCII.
-bool StartsWithIgnoringCase(const WCHAR* text, const char* prefix) {
-    for (; *prefix != 0; ++text, ++prefix) {
-        if (*text == 0 || AsciiLower(*text) != AsciiLower(static_cast<unsigned char>(*prefix))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 bool IsIsraelSchedule() {
-    TIME_ZONE_INFORMATION zone;
-    GetTimeZoneInformation(&zone);
-    if (StartsWithIgnoringCase(zone.StandardName, "Israel") ||
-        StartsWithIgnoringCase(zone.StandardName, "Jerusalem")) {
-        return true;
-    }
-    return ReadRegistryNumber(MakerKeyPath, u"Israel", 0) != 0;
+    return CurrentSchedule().Israel;
 }
 
 WORD ThisWeeksArticle(DayNumber today) {

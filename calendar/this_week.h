@@ -12,5 +12,5 @@ void SetCurrentArticle(WORD article, bool force);
 // The article for the Saturday on or after `today`, in the schedule IsIsraelSchedule chooses.
 WORD ThisWeeksArticle(DayNumber today);
 
-// True when the system's time zone is Israel's, or the maker's registry value "Israel" is set.
+// True when the reader chose Israel's schedule, or chose none and the time zone is Israel's.
 bool IsIsraelSchedule();

@@ -32,3 +32,5 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* information);
 // Tests: answer as if the system's zone were this IANA zone id (or any text taken as one);
 // none restores the system's zone. The date is not affected.
 void SetTimeZoneTestHook(const char* zoneId);
+// Tests: GetLocalTime gives this day (at midnight) instead of the clock's; none restores it.
+void SetLocalDateTestHook(const SYSTEMTIME* day);

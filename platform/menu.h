@@ -29,6 +29,9 @@ HMENU GetMenu(HWND window);
 BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info);
 // Removes the item found by identifier (flags MF_BYCOMMAND) anywhere in the menu; FALSE if none.
 BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
+// Makes the items found by identifier from `first` to `last` a group of choices shown with radio
+// marks: `check` is checked and the others are cleared. FALSE when `check` is not found.
+BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 // The state (its MFS_CHECKED and MFS_GRAYED bits) of the item found by identifier; 0xFFFFFFFF if
 // none.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);

@@ -37,6 +37,8 @@ LONG RegQueryValueExW(HKEY key, const WCHAR* valueName, DWORD* reserved, DWORD* 
                       DWORD* size);
 LONG RegSetValueExW(HKEY key, const WCHAR* valueName, DWORD reserved, DWORD type, const BYTE* data,
                     DWORD size);
+// ERROR_FILE_NOT_FOUND when the key has no such value.
+LONG RegDeleteValueW(HKEY key, const WCHAR* valueName);
 LONG RegCloseKey(HKEY key);
 
 // Gathers the writes made until the matching EndRegistryBatch and stores them together, so that a

@@ -13,6 +13,7 @@
 #include "shell/navigation.h"
 #include "shell/night_colours.h"
 #include "shell/read_aloud.h"
+#include "shell/schedule_menu.h"
 #include "shell/search.h"
 #include "shell/zoom.h"
 #include "state/app_settings.h"
@@ -92,6 +93,18 @@ void CheckForUpdates(HWND window) {
     }
 }
 
+void ScheduleByTimeZone(HWND window) {
+    ChooseSchedule(window, ScheduleChoice::TimeZone);
+}
+
+void ScheduleOfIsrael(HWND window) {
+    ChooseSchedule(window, ScheduleChoice::Israel);
+}
+
+void ScheduleOfDiaspora(HWND window) {
+    ChooseSchedule(window, ScheduleChoice::Diaspora);
+}
+
 void Exit(HWND window) {
     DestroyWindow(window); // the shutdown follows from WM_DESTROY
 }
@@ -116,6 +129,9 @@ constexpr Command Commands[] = {
     {CommandReadAloud, ReadAloud},
     {CommandReadAloudKey, ReadAloud},
     {CommandSpeechSettings, OpenSpeechSettings},
+    {CommandScheduleTimeZone, ScheduleByTimeZone},
+    {CommandScheduleIsrael, ScheduleOfIsrael},
+    {CommandScheduleDiaspora, ScheduleOfDiaspora},
     {CommandCopy, Copy},
     {CommandAppend, Append},
     {CommandPrint, Print},

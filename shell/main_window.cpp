@@ -18,6 +18,7 @@
 #include "shell/passage_selection.h"
 #include "shell/program_options.h"
 #include "shell/read_aloud.h"
+#include "shell/schedule_menu.h"
 #include "shell/settings.h"
 #include "shell/toolbar.h"
 #include "shell/view_input.h"
@@ -98,6 +99,7 @@ LRESULT OnCreate(HWND window) {
     ShowScreenColours(window);
     UpdateBookmarkCheck(window);
     ShowReadAloudAvailability(window);
+    UpdateScheduleCheck(window);
     return 0;
 }
 

@@ -42,9 +42,10 @@ BYTE* ReadValue(const WCHAR* keyPath, const WCHAR* valueName, std::size_t extra,
     return data;
 }
 
-BOOL WriteValue(const WCHAR* valueName, DWORD type, const void* data, DWORD size) {
+BOOL WriteValue(const WCHAR* keyPath, const WCHAR* valueName, DWORD type, const void* data,
+                DWORD size) {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, SettingsKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, keyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
         return FALSE;
     }
@@ -78,21 +79,41 @@ bool StoredSettingsReadable() {
     return result != ERROR_ACCESS_DENIED;
 }
 
-LONG ReadRegistryNumber(const WCHAR* keyPath, const WCHAR* valueName, LONG defaultValue) {
+std::optional<LONG> ReadStoredRegistryNumber(const WCHAR* keyPath, const WCHAR* valueName) {
     DWORD type = 0;
     DWORD size = 0;
     BYTE* data = ReadValue(keyPath, valueName, 0, &type, &size);
     if (!data) {
-        return defaultValue;
+        return std::nullopt;
     }
-    LONG number = defaultValue;
+    std::optional<LONG> number;
     if (type != REG_DWORD) {
         number = NumberFromText(data, size);
     } else if (size == 4) {
-        std::memcpy(&number, data, 4);
+        LONG stored = 0;
+        std::memcpy(&stored, data, 4);
+        number = stored;
     }
     FreeMemory(data);
     return number;
+}
+
+LONG ReadRegistryNumber(const WCHAR* keyPath, const WCHAR* valueName, LONG defaultValue) {
+    return ReadStoredRegistryNumber(keyPath, valueName).value_or(defaultValue);
+}
+
+BOOL WriteRegistryNumber(const WCHAR* keyPath, const WCHAR* valueName, LONG value) {
+    return WriteValue(keyPath, valueName, REG_DWORD, &value, sizeof value);
+}
+
+BOOL DeleteRegistryValue(const WCHAR* keyPath, const WCHAR* valueName) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, keyPath, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) {
+        return TRUE; // no key, no value
+    }
+    const LONG result = RegDeleteValueW(key, valueName);
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND ? TRUE : FALSE;
 }
 
 LONG ReadSettingNumber(const WCHAR* valueName, LONG defaultValue) {
@@ -100,7 +121,7 @@ LONG ReadSettingNumber(const WCHAR* valueName, LONG defaultValue) {
 }
 
 BOOL WriteSettingNumber(const WCHAR* valueName, LONG value) {
-    return WriteValue(valueName, REG_DWORD, &value, sizeof value);
+    return WriteValue(SettingsKeyPath, valueName, REG_DWORD, &value, sizeof value);
 }
 
 WCHAR* ReadSettingText(const WCHAR* valueName) {
@@ -116,7 +137,7 @@ BOOL WriteSettingText(const WCHAR* valueName, const WCHAR* text) {
     while (text[length] != 0) {
         ++length;
     }
-    return WriteValue(valueName, REG_SZ, text, static_cast<DWORD>(2 * length + 2));
+    return WriteValue(SettingsKeyPath, valueName, REG_SZ, text, static_cast<DWORD>(2 * length + 2));
 }
 
 BYTE* ReadSettingBytes(const WCHAR* valueName, DWORD* size) {
@@ -144,7 +165,8 @@ void ReadSettingByteText(const WCHAR* valueName, char* buffer, std::size_t capac
 }
 
 BOOL WriteSettingByteText(const WCHAR* valueName, const char* text) {
-    return WriteValue(valueName, REG_BINARY, text, static_cast<DWORD>(std::strlen(text) + 1));
+    return WriteValue(SettingsKeyPath, valueName, REG_BINARY, text,
+                      static_cast<DWORD>(std::strlen(text) + 1));
 }
 
 BYTE* ReadSettingBlob(const WCHAR* valueName, BYTE* fallback, DWORD* size) {
@@ -153,5 +175,5 @@ BYTE* ReadSettingBlob(const WCHAR* valueName, BYTE* fallback, DWORD* size) {
 }
 
 BOOL WriteSettingBlob(const WCHAR* valueName, const BYTE* bytes, DWORD count) {
-    return WriteValue(valueName, REG_BINARY, bytes, count);
+    return WriteValue(SettingsKeyPath, valueName, REG_BINARY, bytes, count);
 }

@@ -6,12 +6,19 @@
 #include "platform/types.h"
 
 #include <cstddef>
+#include <optional>
 
 // False when the stored settings are there but cannot be read: every read then gives its
 // default, and nothing is written over them.
 bool StoredSettingsReadable();
 
 LONG ReadRegistryNumber(const WCHAR* keyPath, const WCHAR* valueName, LONG defaultValue);
+// The same number, or none when the value is not stored (or cannot be read).
+std::optional<LONG> ReadStoredRegistryNumber(const WCHAR* keyPath, const WCHAR* valueName);
+// A number stored under any key, which is made when missing; and a value removed (TRUE when it is
+// gone, also when it was never there).
+BOOL WriteRegistryNumber(const WCHAR* keyPath, const WCHAR* valueName, LONG value);
+BOOL DeleteRegistryValue(const WCHAR* keyPath, const WCHAR* valueName);
 LONG ReadSettingNumber(const WCHAR* valueName, LONG defaultValue);
 BOOL WriteSettingNumber(const WCHAR* valueName, LONG value);
 

@@ -23,27 +23,29 @@ bool ParseId(const std::string& word, WORD* id) {
 
 // --- menus: popup "label" / item id "label" ["hint"] / separator / end
 
-bool MenuLine(const ResourceWords& words, bool* inPopup, std::string* body, SourceError* error) {
+// `depth` counts the popups open around the line; a popup inside a popup is a submenu.
+bool MenuLine(const ResourceWords& words, int* depth, std::string* body, SourceError* error) {
     const std::string& keyword = words[0];
-    if (keyword == "popup" && words.size() == 2 && !*inPopup) {
-        *body += "    POPUP " + ScriptString(words[1]) + "\n    BEGIN\n";
-        *inPopup = true;
+    const std::string indent(4 * static_cast<std::size_t>(*depth + 1), ' ');
+    if (keyword == "popup" && words.size() == 2) {
+        *body += indent + "POPUP " + ScriptString(words[1]) + "\n" + indent + "BEGIN\n";
+        ++*depth;
         return true;
     }
-    if (keyword == "end" && words.size() == 1 && *inPopup) {
-        *body += "    END\n";
-        *inPopup = false;
+    if (keyword == "end" && words.size() == 1 && *depth > 0) {
+        --*depth;
+        *body += std::string(4 * static_cast<std::size_t>(*depth + 1), ' ') + "END\n";
         return true;
     }
-    if (*inPopup && keyword == "separator" && words.size() == 1) {
-        *body += "        MENUITEM SEPARATOR\n";
+    if (*depth > 0 && keyword == "separator" && words.size() == 1) {
+        *body += indent + "MENUITEM SEPARATOR\n";
         return true;
     }
     WORD id = 0;
-    if (*inPopup && keyword == "item" && (words.size() == 3 || words.size() == 4) &&
+    if (*depth > 0 && keyword == "item" && (words.size() == 3 || words.size() == 4) &&
         ParseId(words[1], &id)) {
         const std::string label = words.size() == 4 ? words[2] + '\t' + words[3] : words[2];
-        *body += "        MENUITEM " + ScriptString(label) + ", " + std::to_string(id) + "\n";
+        *body += indent + "MENUITEM " + ScriptString(label) + ", " + std::to_string(id) + "\n";
         return true;
     }
     return Fail(0, "not a menu statement here: " + keyword, error);
@@ -267,17 +269,17 @@ std::string ScriptString(std::string_view text) {
 
 bool MenuScript(WORD id, std::string_view source, std::string* script, SourceError* error) {
     std::string body;
-    bool inPopup = false;
+    int depth = 0;
     if (!ForEachStatement(
             source,
             [&](const ResourceWords& words, SourceError* fault) {
-                return MenuLine(words, &inPopup, &body, fault);
+                return MenuLine(words, &depth, &body, fault);
             },
             error)) {
         return false;
     }
-    if (inPopup || body.empty()) {
-        return Fail(0, inPopup ? "a popup is not ended" : "the menu is empty", error);
+    if (depth > 0 || body.empty()) {
+        return Fail(0, depth > 0 ? "a popup is not ended" : "the menu is empty", error);
     }
     *script = std::to_string(id) + " MENU\nBEGIN\n" + body + "END\n";
     return true;

@@ -12,6 +12,11 @@
 
 namespace {
 
+std::optional<SYSTEMTIME>& DateOverride() {
+    static std::optional<SYSTEMTIME> day;
+    return day;
+}
+
 std::optional<QByteArray>& ZoneOverride() {
     static std::optional<QByteArray> zoneId;
     return zoneId;
@@ -90,6 +95,10 @@ QByteArray CanonicalZoneId(QByteArray id) {
 } // namespace
 
 void GetLocalTime(SYSTEMTIME* time) {
+    if (DateOverride()) {
+        *time = *DateOverride();
+        return;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     const QDate date = now.date();
     const QTime clock = now.time();
@@ -129,4 +138,12 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* information) {
 
 void SetTimeZoneTestHook(const char* zoneId) {
     ZoneOverride() = zoneId != nullptr ? std::optional<QByteArray>(zoneId) : std::nullopt;
+}
+
+void SetLocalDateTestHook(const SYSTEMTIME* day) {
+    if (!day) {
+        DateOverride().reset();
+        return;
+    }
+    DateOverride() = SYSTEMTIME{day->wYear, day->wMonth, day->wDayOfWeek, day->wDay, 0, 0, 0, 0};
 }

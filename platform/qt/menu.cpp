@@ -4,6 +4,7 @@
 #include "platform/qt/window_object.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,9 +60,45 @@ void ShowState(PlatformMenuItem& item) {
         return;
     }
     const bool checked = (item.state & MFS_CHECKED) != 0;
-    item.action->setCheckable(checked || item.action->isCheckable());
+    item.action->setCheckable(checked || item.radio || item.action->isCheckable());
     item.action->setChecked(checked);
     item.action->setEnabled((item.state & MFS_GRAYED) == 0);
+}
+
+// Radio items next to each other share one exclusive group, which gives them their radio marks
+// and tells a screen reader they are one choice.
+void GroupRadioItems(PlatformMenu* menu) {
+    QActionGroup* group = nullptr;
+    for (PlatformMenuItem& item : menu->items) {
+        if (!item.radio || !item.action) {
+            group = nullptr;
+            continue;
+        }
+        if (!group) {
+            group = item.action->actionGroup();
+        }
+        if (!group) {
+            group = new QActionGroup(item.action->parent());
+            group->setExclusive(true);
+        }
+        if (item.action->actionGroup() != group) {
+            group->addAction(item.action);
+        }
+    }
+}
+
+// The menu or submenu that holds the item found by identifier.
+PlatformMenu* MenuHolding(PlatformMenu* menu, UINT id) {
+    for (PlatformMenuItem& item : menu->items) {
+        if (item.submenu) {
+            if (PlatformMenu* found = MenuHolding(item.submenu.get(), id)) {
+                return found;
+            }
+        } else if (!item.separator && item.id == id) {
+            return menu;
+        }
+    }
+    return nullptr;
 }
 
 void FillMenu(HWND window, PlatformMenu* menu, QMenu* target) {
@@ -86,6 +123,7 @@ void FillMenu(HWND window, PlatformMenu* menu, QMenu* target) {
             ShowState(item);
         }
     }
+    GroupRadioItems(menu);
 }
 
 } // namespace
@@ -127,6 +165,27 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFO
 
 BOOL DeleteMenu(HMENU menu, UINT item, UINT flags) {
     return menu && flags == MF_BYCOMMAND && RemoveItem(menu, item);
+}
+
+// As the system does, the items are those of the menu that holds `check`, by identifier.
+BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT) {
+    PlatformMenu* holder = menu ? MenuHolding(menu, check) : nullptr;
+    if (!holder) {
+        return FALSE;
+    }
+    for (PlatformMenuItem& item : holder->items) {
+        if (!item.separator && !item.submenu && item.id >= first && item.id <= last) {
+            item.radio = true;
+            item.state = item.id == check ? MFS_CHECKED : MFS_UNCHECKED;
+        }
+    }
+    GroupRadioItems(holder);
+    for (PlatformMenuItem& item : holder->items) {
+        if (item.radio) {
+            ShowState(item);
+        }
+    }
+    return TRUE;
 }
 
 UINT GetMenuState(HMENU menu, UINT item, UINT) {

@@ -20,6 +20,7 @@ struct PlatformMenuItem {
     QString label; // with its "&" access letter
     QString hint;
     UINT state = 0;
+    bool radio = false; // one of a group of choices, shown with a radio mark
     std::unique_ptr<PlatformMenu> submenu;
     QPointer<QAction> action;
 };

@@ -506,6 +506,20 @@ RegValue* FindRegValue(RegKey& key, const QString& name) {
     return found == key.byName.constEnd() ? nullptr : &key.values[*found];
 }
 
+void RemoveRegValue(RegKey& key, const QString& name) {
+    const RegValue* value = FindRegValue(key, name);
+    if (!value) {
+        return;
+    }
+    key.values.erase(key.values.begin() + (value - key.values.data()));
+    if (!key.byName.isEmpty()) {
+        key.byName.clear();
+        for (std::size_t i = 0; i < key.values.size(); ++i) {
+            key.byName.insert(IndexName(key.values[i].name), i);
+        }
+    }
+}
+
 void SetRegValue(RegKey& key, const QString& name, DWORD type, const QByteArray& data) {
     if (RegValue* value = FindRegValue(key, name)) {
         value->type = type;

@@ -51,3 +51,4 @@ RegKey& AddRegKey(RegDocument& document, const QString& path); // the key, made 
 const std::vector<RegValue>& RegKeyValues(RegKey& key);
 RegValue* FindRegValue(RegKey& key, const QString& name);
 void SetRegValue(RegKey& key, const QString& name, DWORD type, const QByteArray& data);
+void RemoveRegValue(RegKey& key, const QString& name); // nothing when there is no such value

@@ -112,6 +112,25 @@ LONG RegSetValueExW(HKEY key, const WCHAR* valueName, DWORD, DWORD type, const B
                                                                            : ERROR_ACCESS_DENIED;
 }
 
+LONG RegDeleteValueW(HKEY key, const WCHAR* valueName) {
+    if (!key || key == HKEY_CURRENT_USER) {
+        return ERROR_INVALID_HANDLE;
+    }
+    if (!key->writable) {
+        return ERROR_ACCESS_DENIED;
+    }
+    RegDocument* registry = CurrentRegistry();
+    if (!registry) {
+        return ERROR_ACCESS_DENIED;
+    }
+    RegKey* found = FindRegKey(*registry, key->path);
+    if (!found || !FindRegValue(*found, Text(valueName))) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    return ChangeRegistry({key->path, false, Text(valueName), 0, {}, true}) ? ERROR_SUCCESS
+                                                                            : ERROR_ACCESS_DENIED;
+}
+
 LONG RegCloseKey(HKEY key) {
     if (!key) {
         return ERROR_INVALID_HANDLE;

@@ -269,6 +269,8 @@ void Apply(RegDocument& document, const RegChange& change) {
     RegKey& key = AddRegKey(document, change.keyPath);
     if (change.setsValue) {
         SetRegValue(key, change.name, change.type, change.data);
+    } else if (change.removesValue) {
+        RemoveRegValue(key, change.name);
     }
 }
 

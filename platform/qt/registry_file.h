@@ -14,13 +14,14 @@ QByteArray RegistryFilePath();
 // program then runs on its defaults, and the file is never written for the rest of the run.
 RegDocument* CurrentRegistry();
 
-// One write: a value set, or only its key made when `setsValue` is false.
+// One write: a value set, or only its key made when `setsValue` is false; or a value removed.
 struct RegChange {
     QString keyPath;
     bool setsValue = false;
     QString name;
     DWORD type = 0;
     QByteArray data;
+    bool removesValue = false;
 };
 
 // Makes the change in the registry this process sees, and stores it in the file at once unless a

@@ -44,23 +44,26 @@ bool ParseId(const QString& word, WORD* id) {
     return true;
 }
 
+// `open` holds the popups being filled, innermost last; a popup inside a popup is a submenu.
 bool ParseMenuLine(const QStringList& words, std::vector<MenuResourceItem>* items,
-                   MenuResourceItem** openPopup) {
+                   std::vector<MenuResourceItem*>* open) {
     const QString& keyword = words[0];
-    if (keyword == u"popup" && words.size() == 2 && !*openPopup) {
-        items->push_back({MenuResourceItem::Popup, 0, words[1], {}, {}});
-        *openPopup = &items->back();
+    if (keyword == u"popup" && words.size() == 2) {
+        std::vector<MenuResourceItem>& siblings = open->empty() ? *items : open->back()->children;
+        siblings.push_back({MenuResourceItem::Popup, 0, words[1], {}, {}});
+        open->push_back(&siblings.back());
         return true;
     }
-    if (keyword == u"end" && words.size() == 1 && *openPopup) {
-        *openPopup = nullptr;
+    if (keyword == u"end" && words.size() == 1 && !open->empty()) {
+        open->pop_back();
         return true;
     }
-    if (!*openPopup) {
+    if (open->empty()) {
         return false;
     }
+    MenuResourceItem* openPopup = open->back();
     if (keyword == u"separator" && words.size() == 1) {
-        (*openPopup)->children.push_back({MenuResourceItem::Separator, 0, {}, {}, {}});
+        openPopup->children.push_back({MenuResourceItem::Separator, 0, {}, {}, {}});
         return true;
     }
     MenuResourceItem item{MenuResourceItem::Command, 0, {}, {}, {}};
@@ -70,7 +73,7 @@ bool ParseMenuLine(const QStringList& words, std::vector<MenuResourceItem>* item
     }
     item.label = words[2];
     item.hint = words.size() == 4 ? words[3] : QString();
-    (*openPopup)->children.push_back(item);
+    openPopup->children.push_back(item);
     return true;
 }
 
@@ -152,10 +155,10 @@ bool ForEachResourceLine(const QString& text,
 
 bool ParseMenuResource(const QString& text, std::vector<MenuResourceItem>* items) {
     std::vector<MenuResourceItem> parsed;
-    MenuResourceItem* openPopup = nullptr;
+    std::vector<MenuResourceItem*> open;
     bool ok = ForEachResourceLine(
-        text, [&](const QStringList& words) { return ParseMenuLine(words, &parsed, &openPopup); });
-    if (!ok || openPopup || parsed.empty()) {
+        text, [&](const QStringList& words) { return ParseMenuLine(words, &parsed, &open); });
+    if (!ok || !open.empty() || parsed.empty()) {
         return false;
     }
     *items = std::move(parsed);

@@ -15,6 +15,11 @@ std::optional<std::u16string>& ZoneOverride() {
     return name;
 }
 
+std::optional<SYSTEMTIME>& DateOverride() {
+    static std::optional<SYSTEMTIME> day;
+    return day;
+}
+
 void CopyName(WCHAR (&target)[32], const WCHAR* name, std::size_t length) {
     std::size_t count = std::min<std::size_t>(length, 31);
     std::copy_n(name, count, target);
@@ -24,6 +29,10 @@ void CopyName(WCHAR (&target)[32], const WCHAR* name, std::size_t length) {
 } // namespace
 
 void GetLocalTime(SYSTEMTIME* time) {
+    if (DateOverride()) {
+        *time = *DateOverride();
+        return;
+    }
     win::GetLocalTime(reinterpret_cast<win::SYSTEMTIME*>(time));
 }
 
@@ -45,4 +54,12 @@ void SetTimeZoneTestHook(const char* zoneId) {
         return;
     }
     ZoneOverride() = std::u16string(zoneId, zoneId + std::strlen(zoneId));
+}
+
+void SetLocalDateTestHook(const SYSTEMTIME* day) {
+    if (!day) {
+        DateOverride().reset();
+        return;
+    }
+    DateOverride() = SYSTEMTIME{day->wYear, day->wMonth, day->wDayOfWeek, day->wDay, 0, 0, 0, 0};
 }

@@ -29,6 +29,10 @@ BOOL DeleteMenu(HMENU menu, UINT item, UINT flags) {
     return win::DeleteMenu(Real(menu), item, flags);
 }
 
+BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) {
+    return win::CheckMenuRadioItem(Real(menu), first, last, check, flags);
+}
+
 UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
     return win::GetMenuState(Real(menu), item, flags);
 }

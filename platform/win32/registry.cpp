@@ -37,6 +37,10 @@ LONG RegQueryValueExW(HKEY key, const WCHAR* valueName, DWORD* reserved, DWORD* 
                                  Real(size));
 }
 
+LONG RegDeleteValueW(HKEY key, const WCHAR* valueName) {
+    return win::RegDeleteValueW(Real(key), Real(valueName));
+}
+
 LONG RegSetValueExW(HKEY key, const WCHAR* valueName, DWORD reserved, DWORD type, const BYTE* data,
                     DWORD size) {
     return win::RegSetValueExW(Real(key), Real(valueName), reserved, type, data, size);

@@ -4,6 +4,9 @@
 
 namespace {
 
+// The system's INVALID_HANDLE_VALUE names its HANDLE outside the namespace it lives in here.
+const win::HANDLE NoFile = reinterpret_cast<win::HANDLE>(static_cast<std::intptr_t>(-1));
+
 bool WriteAll(win::HANDLE file, const BYTE* bytes, std::size_t size) {
     while (size > 0) {
         const win::DWORD chunk = size > 0x10000000u ? 0x10000000u : static_cast<win::DWORD>(size);
@@ -21,14 +24,14 @@ bool WriteAll(win::HANDLE file, const BYTE* bytes, std::size_t size) {
 
 BOOL WriteWholeFile(const WCHAR* path, const BYTE* bytes, std::size_t size) {
     const win::DWORD attributes = win::GetFileAttributesW(Real(path));
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (attributes != static_cast<win::DWORD>(-1) && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return FALSE;
     }
     std::wstring temporary(reinterpret_cast<const wchar_t*>(Real(path)));
     temporary += L".part";
     win::HANDLE file = win::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    if (file == NoFile) {
         return FALSE;
     }
     const bool written = WriteAll(file, bytes, size);

@@ -1,7 +1,9 @@
+#include "calendar/schedule_choice.h"
 #include "calendar/this_week.h"
 #include "platform/local_time.h"
 #include "platform/registry.h"
 #include "state/app_settings.h"
+#include "state/settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,39 @@ TEST_F(ThisWeek, TheMakersIsraelValueChoosesIsraelOutsideIt) {
     EXPECT_TRUE(IsIsraelSchedule());
     WriteMakerIsrael(0);
     EXPECT_FALSE(IsIsraelSchedule());
+}
+
+// A fixed choice holds in every zone; without one the zone decides. The choice is the maker's
+// value "Israel": 1, 0, or no value at all.
+TEST_F(ThisWeek, TheChosenScheduleOverTheZone) {
+    const DayNumber tuesday = DayNumberFromCivil(6, 6, 2006);
+    const struct {
+        ScheduleChoice choice;
+        const char* zone;
+        std::optional<LONG> stored;
+        WORD article;
+        const char16_t* description;
+    } cases[] = {
+        {ScheduleChoice::TimeZone, "America/New_York", std::nullopt, 39,
+         u"Diaspora schedule, from the time zone Eastern Standard Time"},
+        {ScheduleChoice::TimeZone, "Asia/Jerusalem", std::nullopt, 40,
+         u"Israel schedule, from the time zone Israel Standard Time"},
+        {ScheduleChoice::Israel, "America/New_York", 1, 40, u"Israel schedule, as chosen"},
+        {ScheduleChoice::Israel, "Asia/Jerusalem", 1, 40, u"Israel schedule, as chosen"},
+        {ScheduleChoice::Diaspora, "America/New_York", 0, 39, u"Diaspora schedule, as chosen"},
+        {ScheduleChoice::Diaspora, "Asia/Jerusalem", 0, 39, u"Diaspora schedule, as chosen"},
+    };
+    for (const auto& c : cases) {
+        SetTimeZoneTestHook(c.zone);
+        WriteMakerIsrael(7); // whatever was stored before
+        ASSERT_TRUE(StoreScheduleChoice(c.choice));
+        EXPECT_EQ(ReadStoredRegistryNumber(MakerKeyPath, u"Israel"), c.stored) << c.zone;
+        EXPECT_EQ(StoredScheduleChoice(), c.choice) << c.zone;
+        EXPECT_EQ(ThisWeeksArticle(tuesday), c.article) << c.zone;
+        EXPECT_EQ(ScheduleDescription(CurrentSchedule()), c.description) << c.zone;
+    }
+    // Chosen again, the time zone's choice finds nothing to remove.
+    EXPECT_TRUE(StoreScheduleChoice(ScheduleChoice::TimeZone));
 }
 
 TEST_F(ThisWeek, TheScheduleFollowsTheZone) {

@@ -8,7 +8,7 @@
 namespace {
 
 struct ExpectedItem {
-    WORD id; // 0 for a separator
+    WORD id; // 0 for a separator; a submenu has no hint
     const char16_t* label;
     const char16_t* hint;
 };
@@ -23,6 +23,11 @@ void ExpectPopup(const MenuResourceItem& popup, const char16_t* label,
         const MenuResourceItem& item = popup.children[i++];
         if (expected.id == 0) {
             EXPECT_EQ(item.kind, MenuResourceItem::Separator);
+            continue;
+        }
+        if (!expected.hint) { // a submenu, looked at by itself
+            EXPECT_EQ(item.kind, MenuResourceItem::Popup);
+            EXPECT_EQ(item.label, QStringView(expected.label));
             continue;
         }
         EXPECT_EQ(item.kind, MenuResourceItem::Command);
@@ -66,7 +71,12 @@ TEST(UiResources, MainMenuHasEveryItem) {
                  {0, nullptr, nullptr},
                  {116, u"&Search", u"Alt+F3"},
                  {117, u"Search A&gain", u"F3"},
-                 {40015, u"Search Pre&vious", u"Shift+F3"}});
+                 {40015, u"Search Pre&vious", u"Shift+F3"},
+                 {0, nullptr, nullptr},
+                 {1, u"Sche&dule", nullptr}});
+    ExpectPopup(
+        menu[2].children.back(), u"Sche&dule",
+        {{40032, u"As the &Time Zone", u""}, {40033, u"&Israel", u""}, {40034, u"&Diaspora", u""}});
 }
 
 // Alt and a letter opens one popup; inside it every item has a letter, which several may share.

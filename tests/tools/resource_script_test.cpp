@@ -119,7 +119,7 @@ TEST(ResourceScript, RefusesSourcesItDoesNotUnderstandNamingTheLine) {
     } bad[] = {
         {MenuScript, "item 1 \"x\"", 1},                        // item outside a popup
         {MenuScript, "popup \"a\"\n  item 0 \"x\"\nend", 2},    // id 0
-        {MenuScript, "popup \"a\"\npopup \"b\"", 2},            // nested popup
+        {MenuScript, "popup \"a\"\npopup \"b\"\nend", 0},       // the outer popup not ended
         {MenuScript, "popup \"a\"\n  item 1 \"x\"", 0},         // popup not ended
         {MenuScript, "# nothing", 0},                           // empty menu
         {AcceleratorScript, "Q Ctrl", 1},                       // no command
