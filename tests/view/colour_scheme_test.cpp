@@ -61,4 +61,27 @@ TEST_F(ViewTest, AViewPaintsInItsSchemeAndWithoutOneInTheDays) {
     }
 }
 
+// The sentence read aloud has a colour of its own in both schemes: it stands out from the page
+// by 3:1, its text is readable on it, and it is neither the search match nor the selection.
+TEST_F(ViewTest, TheSpokenSentenceIsPaintedInItsOwnColours) {
+    ASSERT_EQ(Layout({{0x81, 0, "One. Two."}}), 0);
+    for (const ColourScheme* scheme : {&DayColours, &NightColours}) {
+        EXPECT_GE(ContrastRatio(scheme->SpokenBack, scheme->Background), 3.0);
+        EXPECT_GE(ContrastRatio(scheme->SpokenText, scheme->SpokenBack), 4.5);
+        EXPECT_NE(scheme->SpokenBack, scheme->HighlightBack);
+        EXPECT_NE(scheme->SpokenBack, scheme->SelectionBack);
+
+        view->Colours = scheme;
+        view->SpokenStart = static_cast<WORD>(view->Lines[0].Offset + 5);
+        view->SpokenEnd = static_cast<WORD>(view->Lines[0].Offset + 9);
+        ClearTestSurfaceDrawings(surface);
+        ASSERT_EQ(PaintView(view, 0), 0);
+        const auto& drawings = Drawings();
+        ASSERT_EQ(drawings.size(), 2u);
+        EXPECT_EQ(Narrow(drawings[1].text), "Two.");
+        EXPECT_EQ(drawings[1].textColour, scheme->SpokenText);
+        EXPECT_EQ(drawings[1].backColour, scheme->SpokenBack);
+    }
+}
+
 } // namespace
