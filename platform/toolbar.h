@@ -31,8 +31,13 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount,
                      int buttonCount, int buttonWidth, int buttonHeight, int bitmapWidth,
                      int bitmapHeight, UINT buttonRecordSize);
 
+// Not a call of the system's (TB_REPLACEBITMAP there): the buttons show their pictures cut from
+// bitmap resource `bitmapId` instead, a strip laid out as the one the toolbar was made with.
+// FALSE without a toolbar or the bitmap.
+BOOL SetToolbarBitmap(HWND toolbar, HINSTANCE bitmapInstance, std::uintptr_t bitmapId);
+
 constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 
 // Not a call of the system's: paints the toolbar's background in the colour, or with CLR_DEFAULT
-// as the desktop paints toolbars. FALSE without a toolbar.
+// as the desktop paints toolbars, at once. FALSE without a toolbar.
 BOOL SetToolbarBackground(HWND toolbar, COLORREF colour);

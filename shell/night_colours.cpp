@@ -4,6 +4,7 @@
 #include "platform/toolbar.h"
 #include "shell/commands.h"
 #include "shell/menu_check.h"
+#include "shell/toolbar.h"
 #include "state/app_settings.h"
 #include "state/colour_scheme.h"
 #include "view/paint.h"
@@ -24,6 +25,7 @@ void ShowScreenColours(HWND window) {
         AppSettings.View->Colours = &colours;
     }
     SetToolbarBackground(AppSettings.Toolbar, colours.Strip);
+    ShowToolbarImages(colours.Dark);
     SetMenuCheck(GetMenu(window), CommandNightColors, colours.Dark);
 }
 

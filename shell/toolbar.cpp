@@ -9,6 +9,7 @@ namespace {
 
 constexpr UINT ToolbarId = 1;
 constexpr WORD ToolbarBitmap = 114;
+constexpr WORD NightToolbarBitmap = 214; // the same images, drawn for the night's dark strip
 constexpr int ImageCount = 7;
 constexpr int ImageSize = 16;
 constexpr UINT ButtonRecordSize = 20;
@@ -44,4 +45,9 @@ int CreateToolbar(HWND mainWindow) {
         AppSettings.Instance, ToolbarBitmap, buttons, static_cast<int>(std::size(buttons)),
         ImageSize, ImageSize, ImageSize, ImageSize, ButtonRecordSize);
     return CreateMainView(mainWindow);
+}
+
+void ShowToolbarImages(bool night) {
+    SetToolbarBitmap(AppSettings.Toolbar, AppSettings.Instance,
+                     night ? NightToolbarBitmap : ToolbarBitmap);
 }

@@ -5,3 +5,6 @@
 
 // Keeps the main window, makes the toolbar and then the main view; gives CreateMainView's result.
 int CreateToolbar(HWND mainWindow);
+
+// The toolbar's pictures for the day's colours or, drawn light for the dark strip, the night's.
+void ShowToolbarImages(bool night);

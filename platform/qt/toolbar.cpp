@@ -19,6 +19,8 @@ namespace {
 
 // Scales up to this factor get their own nearest-neighbour picture.
 constexpr int LargestPixelScale = 4;
+// The image of the strip a button shows, kept for a change of strip.
+constexpr const char* ImageProperty = "lumeraImage";
 
 class ToolbarWidget : public QToolBar {
   public:
@@ -121,6 +123,7 @@ void AddButton(HWND toolbar, QToolBar* bar, const QImage& strip, const TBBUTTON&
     action->setToolTip((toolbar->style & TBSTYLE_TOOLTIPS) ? action->text() : QString());
     if (button.iBitmap >= 0 && button.iBitmap < bitmapCount) {
         action->setIcon(ButtonPicture(strip, button.iBitmap, bitmapWidth, bitmapHeight));
+        action->setProperty(ImageProperty, button.iBitmap);
     }
     action->setEnabled(button.fsState & TBSTATE_ENABLED);
     const WORD command = static_cast<WORD>(button.idCommand);
@@ -166,21 +169,40 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount, 
     return toolbar;
 }
 
+BOOL SetToolbarBitmap(HWND toolbar, HINSTANCE, std::uintptr_t bitmapId) {
+    if (!IsWindow(toolbar) || toolbar->remote || !toolbar->widget) {
+        return FALSE;
+    }
+    const QImage strip = BitmapResourceImage(static_cast<WORD>(bitmapId));
+    auto* bar = qobject_cast<QToolBar*>(toolbar->widget);
+    if (strip.isNull() || !bar) {
+        return FALSE;
+    }
+    const QSize size = bar->iconSize();
+    for (QAction* action : bar->actions()) {
+        const QVariant image = action->property(ImageProperty);
+        if (image.isValid()) {
+            action->setIcon(ButtonPicture(strip, image.toInt(), size.width(), size.height()));
+        }
+    }
+    return TRUE;
+}
+
 BOOL SetToolbarBackground(HWND toolbar, COLORREF colour) {
     if (!IsWindow(toolbar) || toolbar->remote || !toolbar->widget) {
         return FALSE;
     }
+    // The strip fills its own background, in the desktop's colour for toolbars by default: left
+    // to what is behind it, it would keep the night's dark until the window painted there.
     QWidget* bar = toolbar->widget;
-    if (colour == CLR_DEFAULT) {
-        bar->setPalette(QPalette());
-        bar->setAutoFillBackground(false);
-    } else {
-        QPalette palette = bar->palette();
+    QPalette palette;
+    if (colour != CLR_DEFAULT) {
         palette.setColor(QPalette::Window,
                          QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
         palette.setColor(QPalette::Button, palette.color(QPalette::Window));
-        bar->setPalette(palette);
-        bar->setAutoFillBackground(true);
     }
+    bar->setPalette(palette);
+    bar->setAutoFillBackground(true);
+    bar->update();
     return TRUE;
 }

@@ -6,12 +6,20 @@
 namespace {
 
 constexpr win::UINT_PTR BackgroundSubclass = 1;
+// The bitmap resource the buttons' pictures come from and its number of images, which replacing
+// it names.
+constexpr const wchar_t* BitmapProperty = L"LumeraToolbarBitmap";
+constexpr const wchar_t* ImagesProperty = L"LumeraToolbarImages";
 
 // The toolbar's background in the colour the subclass holds, CLR_DEFAULT for the desktop's face
 // colour. A themed toolbar left to itself hands its erase to the parent, which paints only the
 // article's area below it: the strip would keep whatever was on the screen.
 win::LRESULT CALLBACK PaintBackground(win::HWND toolbar, win::UINT message, win::WPARAM wParam,
                                       win::LPARAM lParam, win::UINT_PTR, win::DWORD_PTR colour) {
+    if (message == WM_NCDESTROY) {
+        win::RemovePropW(toolbar, BitmapProperty);
+        win::RemovePropW(toolbar, ImagesProperty);
+    }
     if (message != WM_ERASEBKGND) {
         return win::DefSubclassProc(toolbar, message, wParam, lParam);
     }
@@ -52,8 +60,35 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount,
     }
     if (toolbar) {
         win::SetWindowSubclass(toolbar, PaintBackground, BackgroundSubclass, CLR_DEFAULT);
+        win::SetPropW(toolbar, BitmapProperty, reinterpret_cast<win::HANDLE>(bitmapId));
+        win::SetPropW(toolbar, ImagesProperty,
+                      reinterpret_cast<win::HANDLE>(static_cast<win::UINT_PTR>(bitmapCount)));
     }
     return Ours(toolbar);
+}
+
+BOOL SetToolbarBitmap(HWND toolbar, HINSTANCE bitmapInstance, std::uintptr_t bitmapId) {
+    win::HWND real = Real(toolbar);
+    if (!toolbar || !win::IsWindow(real)) {
+        return FALSE;
+    }
+    const auto shown = reinterpret_cast<win::UINT_PTR>(win::GetPropW(real, BitmapProperty));
+    if (shown == bitmapId) {
+        return TRUE;
+    }
+    win::TBREPLACEBITMAP replace{};
+    replace.hInstOld = Real(bitmapInstance);
+    replace.nIDOld = shown;
+    replace.hInstNew = Real(bitmapInstance);
+    replace.nIDNew = bitmapId;
+    replace.nButtons =
+        static_cast<int>(reinterpret_cast<win::UINT_PTR>(win::GetPropW(real, ImagesProperty)));
+    if (!win::SendMessageW(real, TB_REPLACEBITMAP, 0, reinterpret_cast<win::LPARAM>(&replace))) {
+        return FALSE;
+    }
+    win::SetPropW(real, BitmapProperty, reinterpret_cast<win::HANDLE>(bitmapId));
+    win::InvalidateRect(real, nullptr, TRUE);
+    return TRUE;
 }
 
 BOOL SetToolbarBackground(HWND toolbar, COLORREF colour) {

@@ -1,8 +1,17 @@
 """The toolbar strip in the day's and the night's colours is painted, not left black or showing
-what was on the screen; in the day's every button's image stands out from it by at least 3:1, the
-black letter A of the Font button included."""
+what was on the screen; in both every button's image stands out from it by at least 3:1, the
+letter A of the Font button included, and turning Night Colors off paints the day's strip again
+at once."""
 
-from lumera_e2e import ARROW_GREEN, Settings, fail, screenshot, start_reader, window_pixels
+from lumera_e2e import (
+    ARROW_GREEN,
+    Settings,
+    fail,
+    screenshot,
+    start_reader,
+    wait_for,
+    window_pixels,
+)
 
 BUTTONS = 7
 
@@ -65,8 +74,12 @@ with Settings() as settings:
     check_strip(day, places, middle, pitch, "day", 3)
     reader.keys("alt+v", "n")
     screenshot("toolbar-night")
-    # FIXME: the night shows the day's images, whose green arrows stand out from the dark strip
-    # by less than 3:1; until it has images of its own, only the painting is checked.
-    check_strip(window_pixels(reader.window), places, middle, pitch, "night", 1)
+    check_strip(window_pixels(reader.window), places, middle, pitch, "night", 3)
+    # Night Colors off: the strip is the day's again at once, not only after a resize.
+    reader.keys("alt+v", "n")
+    after = (round(places[-1] + pitch), middle)
+    wait_for(lambda: window_pixels(reader.window).pixel(*after) == day.pixel(*after),
+             "the strip stayed dark after Night Colors went off")
+    check_strip(window_pixels(reader.window), places, middle, pitch, "day", 3)
     reader.quit()
 print("ok")
