@@ -20,6 +20,18 @@ enum class AccessibleRole {
 struct AccessibleHeading {
     int start;
     int end;
+    int level; // 1 for the topmost
+};
+
+// A stretch of a document's text drawn in one font and colour.
+struct AccessibleRun {
+    int start;
+    int end;
+    std::u16string family;
+    int points = 0;
+    int weight = 400;
+    COLORREF colour = 0;
+    COLORREF background = 0xFFFFFF;
 };
 
 // One entry of a list.
@@ -37,7 +49,15 @@ struct AccessibleContent {
     int selectionStart = 0;
     int selectionEnd = 0;
     std::vector<AccessibleHeading> headings; // a document's, in order
-    std::vector<AccessibleEntry> entries;    // a list's, one for each line of the text
+    // A document's rows as drawn: the offset each begins at, in order; a row runs to the next
+    // one's start, the last to the end of the text.
+    std::vector<int> rows;
+    std::vector<AccessibleRun> runs; // a document's, in order, covering the whole text
+    // What lies over a document, drawn by the program on top of the text (a banner): its text, one
+    // line each, and where it is in the client area; characters under it are not seen.
+    std::u16string overlay;
+    RECT overlayExtent{};
+    std::vector<AccessibleEntry> entries; // a list's, one for each line of the text
 };
 
 struct AccessibleClientArea {
@@ -50,10 +70,19 @@ struct AccessibleClientArea {
     int (*offsetAtPoint)(HWND window, POINT point) = nullptr;
     // A list's entry activated, as Enter on it or a click does.
     void (*activate)(HWND window, int entry) = nullptr;
+    // A document's requests: the caret to an offset, a selection from start to end (none when
+    // they are equal), a stretch of text brought into view. Each moves the view as needed.
+    void (*moveCaret)(HWND window, int offset) = nullptr;
+    void (*select)(HWND window, int start, int end) = nullptr;
+    void (*scrollTo)(HWND window, int start, int end) = nullptr;
 };
 
 // From now on the window's client area is of that role and reads as the procedures say.
 void ExposeClientArea(HWND window, const AccessibleClientArea& area);
+
+// The window's content may have changed without a paint (a request answered without moving the
+// view): listeners are told what changed.
+void TellAccessibleChanges(HWND window);
 
 // A control the program draws itself that acts as a link: read by its text, activated as a click.
 void ExposeControlAsLink(HWND control);

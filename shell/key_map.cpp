@@ -80,6 +80,10 @@ LRESULT HandleViewKey(HWND window, WPARAM key) {
     if (key == VK_SPACE && PauseOrResumeReading(window)) {
         return 0;
     }
+    if ((key == VK_DOWN || key == VK_UP) && GetKeyState(VK_SHIFT) < 0) {
+        SelectRowsFromKeyboard(window, key == VK_DOWN ? 1 : -1);
+        return 0;
+    }
     for (const Key& entry : Keys) {
         if (entry.key == key) {
             if (entry.step) {

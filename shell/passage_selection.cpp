@@ -2,6 +2,7 @@
 #include "output/copy_article.h"
 #include "platform/window.h"
 #include "state/app_settings.h"
+#include "view/character_cells.h"
 #include "view/main_view.h"
 #include "view/paint.h"
 #include "view/scroll_bar_sync.h"
@@ -145,4 +146,17 @@ void ClearSelection(HWND) {
         SelectPassage(view, 0, 0);
         ShowSelection();
     }
+}
+
+void SelectRowsFromKeyboard(HWND window, int rows) {
+    ReaderView* view = AppSettings.View;
+    if (!view || !SelectByRows(view, rows)) {
+        return;
+    }
+    RECT end{};
+    if (rows > 0 && !CharacterCell(view, view->SelectionEnd - 1, &end)) {
+        ScrollMainView(window, rows);
+    }
+    ShowSelection();
+    OfferSelectionAsPrimary(view);
 }

@@ -13,3 +13,6 @@ LRESULT OnLeftButtonDoubleClick(HWND window, LPARAM position);
 
 // Drops the selection and draws the view without it; nothing when there is none.
 void ClearSelection(HWND window);
+
+// Shift+Down and Shift+Up: the selection grows or shrinks by a row, the view following its end.
+void SelectRowsFromKeyboard(HWND window, int rows);

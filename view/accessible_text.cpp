@@ -2,59 +2,107 @@
 
 #include "state/app_settings.h"
 #include "view/character_cells.h"
+#include "view/paint.h"
 #include "view/rows.h"
-#include "view/search.h"
+#include "view/screen_text.h"
+#include "view/scroll_bar_sync.h"
+#include "view/selection.h"
+
+#include <algorithm>
 
 namespace {
 
-// The records read as text, each with where its text starts in the plain text.
-template <typename Visit> void ForEachReadRecord(const ReaderView& view, Visit visit) {
-    int start = 0;
-    for (const ParagraphRecord& record : ArticleRecords(view.Text)) {
-        if (IsRuleStyle(record.style)) {
-            continue;
-        }
-        if (visit(record, start)) {
-            return;
-        }
-        start += record.length + 1; // and its line end
-    }
+// Where the caret was put, and what the view showed then; when that changes the caret follows
+// the reading position again.
+struct PlacedCaret {
+    const ArticleText* text = nullptr;
+    WORD lesson = 0;
+    WORD scrollPos = 0;
+    WORD selectionStart = 0;
+    WORD selectionEnd = 0;
+    WORD highlightStart = 0;
+    int offset = -1;
+};
+PlacedCaret placed;
+
+PlacedCaret Placing(const ReaderView& view, int offset) {
+    return PlacedCaret{view.Text,         AppSettings.Lesson,  view.ScrollPos, view.SelectionStart,
+                       view.SelectionEnd, view.HighlightStart, offset};
 }
 
-int TextStart(const ParagraphRecord& record) {
-    return record.offset + 2;
+bool SameArticle(const ReaderView& view) {
+    return placed.text == view.Text && placed.lesson == AppSettings.Lesson;
 }
 
-// The plain text's offset of an article offset, or -1 for one outside every read record.
-int PlainOffsetOf(const ReaderView& view, int articleOffset) {
-    int found = -1;
-    ForEachReadRecord(view, [&](const ParagraphRecord& record, int start) {
-        const int inside = articleOffset - TextStart(record);
-        if (inside >= 0 && inside <= record.length) {
-            found = start + inside;
-            return true;
-        }
-        return false;
-    });
-    return found;
-}
-
-// The article offset of a character of the plain text, or -1 (a line end, past the end).
-int ArticleOffsetOf(const ReaderView& view, int plainOffset) {
-    int found = -1;
-    ForEachReadRecord(view, [&](const ParagraphRecord& record, int start) {
-        const int inside = plainOffset - start;
-        if (inside >= 0 && inside < record.length) {
-            found = TextStart(record) + inside;
-        }
-        return inside < record.length;
-    });
-    return found;
+bool StillPlaced(const ReaderView& view) {
+    const PlacedCaret now = Placing(view, placed.offset);
+    return SameArticle(view) && now.scrollPos == placed.scrollPos &&
+           now.selectionStart == placed.selectionStart && now.selectionEnd == placed.selectionEnd &&
+           now.highlightStart == placed.highlightStart;
 }
 
 ReaderView* ReadableView() {
     ReaderView* view = AppSettings.View;
     return view && view->Text && view->Lines ? view : nullptr;
+}
+
+// A new article shown from its top reads from its portion's name, which tells it apart from the
+// other portions of its book; the book's heading above it is the same for all of them.
+int ArticleCaret(ReaderView* view) {
+    const std::vector<ScreenLine> lines = ScreenLines(*view);
+    if (view->ScrollPos == 0 && lines.size() > 1 && lines[1].style == PortionHeadingStyle) {
+        return lines[1].start;
+    }
+    return ReadingPosition(view);
+}
+
+int CaretOf(ReaderView* view, const AccessibleContent& content) {
+    const bool selected = content.selectionEnd > content.selectionStart;
+    if (!SameArticle(*view)) {
+        placed = Placing(*view, selected ? -1 : ArticleCaret(view));
+    } else if (!StillPlaced(*view)) {
+        placed = Placing(*view, -1);
+    }
+    if (placed.offset >= 0) {
+        return placed.offset;
+    }
+    if (selected) {
+        return content.selectionStart;
+    }
+    return std::max(ReadingPosition(view), 0);
+}
+
+bool UnderBanner(const ReaderView& view, const RECT& cell) {
+    const RECT& banner = view.BannerExtent;
+    return view.BannerShown && cell.left < banner.right && banner.left < cell.right &&
+           cell.top < banner.bottom && banner.top < cell.bottom;
+}
+
+// Whether the row holding the article offset is drawn whole on screen.
+bool RowOnScreen(ReaderView* view, int articleOffset) {
+    const PaintStart start = FindFirstRow(view);
+    int room = start.room;
+    for (const LineEntry* entry = start.entry; entry->Style != 0 && room >= entry->RowHeight;
+         ++entry) {
+        if (entry->Offset <= articleOffset && articleOffset <= RowTextEnd(*view, *entry)) {
+            return true;
+        }
+        room -= RowsOf(*entry) * entry->RowHeight;
+    }
+    return false;
+}
+
+// Brings the row holding the article offset on screen, at the top when it was not there.
+void ShowRowOf(HWND window, ReaderView* view, int articleOffset) {
+    if (!RowOnScreen(view, articleOffset) &&
+        ScrollToTextOffset(view, static_cast<WORD>(articleOffset))) {
+        UpdateScrollBar(window);
+    }
+    PaintView(view, 1);
+}
+
+int ArticleOffset(const ReaderView& view, int offset) {
+    return ArticleOffsetOf(ScreenLines(view), offset);
 }
 
 } // namespace
@@ -64,46 +112,69 @@ void MainViewContent(HWND, AccessibleContent* content) {
     if (!view) {
         return;
     }
-    const PaintStart start = FindFirstRow(view);
-    const int firstShown = start.entry && start.entry->Style != 0 ? start.entry->Offset : -1;
-    ForEachReadRecord(*view, [&](const ParagraphRecord& record, int) {
-        const int textStart = static_cast<int>(content->text.size());
-        if (firstShown >= TextStart(record) && firstShown <= TextStart(record) + record.length) {
-            content->caret = textStart + firstShown - TextStart(record);
-        }
-        if (IsHeadingStyle(record.style)) {
-            content->headings.push_back({textStart, textStart + record.length});
-        }
-        // Article characters are ISO 8859-1: each byte is its own code point.
-        content->text.append(record.text, record.text + record.length);
-        content->text.push_back(u'\n');
-        return false;
-    });
-    const HeadingLine portion = ReadHeadings(view->Text).portion;
-    if (portion.text) {
-        content->name.assign(portion.text, portion.text + portion.length);
-    }
-    if (view->HighlightEnd > view->HighlightStart) {
-        const int selectionStart = PlainOffsetOf(*view, view->HighlightStart);
-        const int selectionEnd = PlainOffsetOf(*view, view->HighlightEnd);
-        if (selectionStart >= 0 && selectionEnd > selectionStart) {
-            content->selectionStart = selectionStart;
-            content->selectionEnd = selectionEnd;
-            content->caret = selectionStart;
-        }
-    }
+    ReadScreenText(view, content);
+    content->caret = CaretOf(view, *content);
 }
 
 bool MainViewCharacterExtent(HWND, int offset, RECT* extent) {
     ReaderView* view = ReadableView();
-    const int articleOffset = view ? ArticleOffsetOf(*view, offset) : -1;
-    return articleOffset >= 0 && CharacterCell(view, articleOffset, extent);
+    if (!view) {
+        return false;
+    }
+    const std::vector<ScreenLine> lines = ScreenLines(*view);
+    const int articleOffset = ArticleOffsetOf(lines, offset);
+    // A line end and a rule's hyphens are drawn as no character.
+    return articleOffset >= 0 && ScreenOffsetOf(lines, articleOffset) == offset &&
+           CharacterCell(view, articleOffset, extent) && !UnderBanner(*view, *extent);
 }
 
 int MainViewOffsetAtPoint(HWND, POINT point) {
     ReaderView* view = ReadableView();
     const int articleOffset = view ? CharacterAtPoint(view, point.x, point.y) : -1;
-    return articleOffset >= 0 ? PlainOffsetOf(*view, articleOffset) : -1;
+    if (articleOffset < 0) {
+        return -1;
+    }
+    RECT cell{};
+    if (CharacterCell(view, articleOffset, &cell) && UnderBanner(*view, cell)) {
+        return -1;
+    }
+    return ScreenOffsetOf(ScreenLines(*view), articleOffset);
+}
+
+void MoveMainViewCaret(HWND window, int offset) {
+    ReaderView* view = ReadableView();
+    const int articleOffset = view ? ArticleOffset(*view, offset) : -1;
+    if (articleOffset < 0) {
+        return;
+    }
+    SelectPassage(view, 0, 0);
+    ShowRowOf(window, view, articleOffset);
+    placed = Placing(*view, offset);
+    TellAccessibleChanges(window);
+}
+
+void SelectInMainView(HWND window, int start, int end) {
+    ReaderView* view = ReadableView();
+    if (!view) {
+        return;
+    }
+    const int from = ArticleOffset(*view, start);
+    const int to = ArticleOffset(*view, end);
+    if (from < 0 || to < 0) {
+        return;
+    }
+    SelectPassage(view, static_cast<WORD>(from), static_cast<WORD>(to));
+    ShowRowOf(window, view, std::min(from, to));
+    TellAccessibleChanges(window);
+}
+
+void ScrollMainViewTo(HWND window, int start, int) {
+    ReaderView* view = ReadableView();
+    const int articleOffset = view ? ArticleOffset(*view, start) : -1;
+    if (articleOffset >= 0) {
+        ShowRowOf(window, view, articleOffset);
+        TellAccessibleChanges(window);
+    }
 }
 
 void ExposeMainView(HWND window) {
@@ -112,5 +183,8 @@ void ExposeMainView(HWND window) {
     area.content = MainViewContent;
     area.characterExtent = MainViewCharacterExtent;
     area.offsetAtPoint = MainViewOffsetAtPoint;
+    area.moveCaret = MoveMainViewCaret;
+    area.select = SelectInMainView;
+    area.scrollTo = ScrollMainViewTo;
     ExposeClientArea(window, area);
 }

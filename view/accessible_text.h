@@ -1,17 +1,23 @@
-// The main view as a screen reader reads it.
+// The main view as a screen reader reads it, from the text of screen_text.h: the caret follows
+// the reading position, and a screen reader's requests for the caret, a selection or a stretch
+// brought into view move the view.
 #pragma once
 
 #include "platform/accessibility.h"
 #include "platform/types.h"
 
-// The current article as plain text, one paragraph a line (rules left out), named by its
-// portion, with its headings, the search match as the selection and the caret at the match's
-// start, or else at the first character on screen.
+// The text with its caret: at the start of a selection; after a move to another article, at the
+// start of the portion's name; where a screen reader put it, until the view moves; else at the
+// reading position.
 void MainViewContent(HWND window, AccessibleContent* content);
 
-// A character of that plain text on screen, and the character at a point, as the view draws them.
+// A character of that text on screen (not under the banner), and the character at a point.
 bool MainViewCharacterExtent(HWND window, int offset, RECT* extent);
 int MainViewOffsetAtPoint(HWND window, POINT point);
+
+void MoveMainViewCaret(HWND window, int offset);
+void SelectInMainView(HWND window, int start, int end);
+void ScrollMainViewTo(HWND window, int start, int end);
 
 // Makes the window's client area a document read through the procedures above.
 void ExposeMainView(HWND window);

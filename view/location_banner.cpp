@@ -93,6 +93,8 @@ void DrawLocationBanner(ReaderView* view) {
     box.top = view->Top + view->Height - rows * h - 12;
     box.bottom = view->Top + view->Height - 2;
 
+    view->BannerShown = true;
+    view->BannerExtent = box;
     const ColourScheme& colours = ViewColours(*view);
     DrawNestedFrames(surface, &box, colours.BannerFrames[0], 2);
     DrawNestedFrames(surface, &box, colours.BannerFrames[1], 1);

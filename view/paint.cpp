@@ -44,6 +44,7 @@ int PaintView(ReaderView* view, int erase) {
         return -1;
     }
     view->RowsDrawn = 0;
+    view->BannerShown = false;
     PaintStart start =
         view->PaintFrom ? PaintStart{view->PaintFrom, view->Top, view->Height} : FindFirstRow(view);
     HDC surface = view->Surface;

@@ -55,6 +55,8 @@ struct ReaderView {
     LineEntry* PaintFrom;        // when set, painting starts here at the top (printing)
     LineEntry* PaintStop;        // the first entry the last paint did not draw
     const ColourScheme* Colours; // none for the day's, which a print job's view always has
+    bool BannerShown;            // the location banner is drawn over the rows, at BannerExtent
+    RECT BannerExtent;
 };
 
 inline const ColourScheme& ViewColours(const ReaderView& view) {

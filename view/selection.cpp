@@ -3,6 +3,7 @@
 #include "view/rows.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -111,4 +112,43 @@ void SelectPassage(ReaderView* view, WORD from, WORD to) {
 
 bool HasSelection(const ReaderView& view) {
     return view.SelectionStart != view.SelectionEnd;
+}
+
+bool SelectByRows(ReaderView* view, int rows) {
+    if (!view || !view->Text || !view->Lines || view->Lines->Style == 0) {
+        return false;
+    }
+    if (!HasSelection(*view)) {
+        const LineEntry* entry = FindFirstRow(view).entry;
+        while (entry->Style != 0 && !IsTextRow(*entry)) {
+            ++entry;
+        }
+        if (entry->Style == 0) {
+            return false;
+        }
+        SelectPassage(view, entry->Offset, static_cast<WORD>(RowTextEnd(*view, *entry)));
+        return true;
+    }
+    // The text rows, and the one holding the selection's last character.
+    std::vector<const LineEntry*> textRows;
+    int holding = -1;
+    for (const LineEntry* entry = view->Lines; entry->Style != 0; ++entry) {
+        if (!IsTextRow(*entry)) {
+            continue;
+        }
+        if (entry->Offset < view->SelectionEnd) {
+            holding = static_cast<int>(textRows.size());
+        }
+        textRows.push_back(entry);
+    }
+    const int target = holding + rows;
+    if (holding < 0 || target < 0 || target >= static_cast<int>(textRows.size())) {
+        return false;
+    }
+    const int end = RowTextEnd(*view, *textRows[target]);
+    if (end <= view->SelectionStart) {
+        return false;
+    }
+    view->SelectionEnd = static_cast<WORD>(end);
+    return true;
 }

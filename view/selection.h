@@ -17,3 +17,8 @@ void WordAround(const ReaderView& view, WORD offset, WORD* start, WORD* end);
 // Selects the characters from the smaller to the larger offset; equal offsets select nothing.
 void SelectPassage(ReaderView* view, WORD from, WORD to);
 bool HasSelection(const ReaderView& view);
+
+// The selection grown or shrunk by rows from the keyboard: its end goes to the end of the row
+// below (rows > 0) or above the row holding its last character, never before its start. Without
+// a selection, the first text row on screen is selected. Whether anything changed.
+bool SelectByRows(ReaderView* view, int rows);

@@ -10,6 +10,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QtMath>
+
+#include <algorithm>
 
 #include <unordered_map>
 #include <vector>
@@ -25,6 +29,7 @@ struct Exposure {
     AccessibleContent last;             // as last given to it
     std::vector<QAccessible::Id> parts; // a list's lines or a document's headings, made when
                                         // first asked for
+    QAccessible::Id overlay = 0;        // what is drawn over a document
 };
 
 std::unordered_map<HWND, Exposure>& Exposures() {
@@ -61,12 +66,54 @@ QRect ToQRect(const RECT& rect) {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
+// Screen readers and magnifiers place what they are told in the screen's own pixels; Qt counts
+// in pixels scaled by the device pixel ratio (QT_SCALE_FACTOR), so every place the program gives
+// is scaled back to the screen's.
+QRect InDevicePixels(const QWidget* area, const QRect& rect) {
+    const qreal ratio = area->devicePixelRatioF();
+    return QRect(QPoint(qRound(rect.left() * ratio), qRound(rect.top() * ratio)),
+                 QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
+}
+
+QPoint FromDevicePixels(const QWidget* area, const QPoint& point) {
+    const qreal ratio = area->devicePixelRatioF();
+    return QPoint(qFloor(point.x() / ratio), qFloor(point.y() / ratio));
+}
+
 // A rectangle of the client area on the screen; nothing for an empty one.
 QRect OnScreen(const QWidget* area, const RECT& rect) {
     if (!area || rect.right <= rect.left || rect.bottom <= rect.top) {
         return QRect();
     }
-    return QRect(area->mapToGlobal(QPoint(rect.left, rect.top)), ToQRect(rect).size());
+    return InDevicePixels(
+        area, QRect(area->mapToGlobal(QPoint(rect.left, rect.top)), ToQRect(rect).size()));
+}
+
+// The run's font and colours, named as Qt's own text widgets name them.
+QString AttributesOf(const AccessibleRun& run) {
+    QFont font = QApplication::font();
+    const QString family = run.family.empty() ? font.family() : ToQString(run.family);
+    const int points = run.points > 0 ? run.points : font.pointSize();
+    auto colour = [](COLORREF c) {
+        return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg(c >> 16);
+    };
+    return QStringLiteral("font-family:%1;font-size:%2pt;font-weight:%3;color:%4;"
+                          "background-color:%5;")
+        .arg(family)
+        .arg(points)
+        .arg(run.weight)
+        .arg(colour(run.colour), colour(run.background));
+}
+
+// The row of a document holding the offset, as its start and end: -1 for none.
+std::pair<int, int> RowAt(const AccessibleContent& content, int offset) {
+    const std::vector<int>& rows = content.rows;
+    const int length = static_cast<int>(content.text.size());
+    if (offset < 0 || offset >= length || rows.empty() || offset < rows.front()) {
+        return {-1, -1};
+    }
+    const auto next = std::upper_bound(rows.begin(), rows.end(), offset);
+    return {*(next - 1), next == rows.end() ? length : *next};
 }
 
 void ForgetParts(Exposure* exposure) {
@@ -76,8 +123,8 @@ void ForgetParts(Exposure* exposure) {
     exposure->parts.clear();
 }
 
-// A part of a drawn client area that has no widget of its own: a line of a list, or a heading of
-// a document.
+// A part of a drawn client area that has no widget of its own: a line of a list, a heading of a
+// document, or what is drawn over a document (its overlay).
 class DrawnPartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
     DrawnPartAccessible(ClientArea* area, QAccessible::Role role, int index)
@@ -85,8 +132,11 @@ class DrawnPartAccessible : public QAccessibleInterface, public QAccessibleActio
 
     bool isValid() const override {
         const AccessibleContent content = ContentOf(Window());
-        return IsEntry() ? index_ < LinesOf(content.text).size()
-                         : index_ < static_cast<int>(content.headings.size());
+        if (IsEntry()) {
+            return index_ < LinesOf(content.text).size();
+        }
+        return IsOverlay() ? !content.overlay.empty()
+                           : index_ < static_cast<int>(content.headings.size());
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
@@ -101,18 +151,24 @@ class DrawnPartAccessible : public QAccessibleInterface, public QAccessibleActio
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
+        const AccessibleContent content = ContentOf(Window());
+        if (IsHeading() && kind == QAccessible::Description) {
+            // Qt gives screen readers no object attributes, so a heading says its level here.
+            const AccessibleHeading* heading = HeadingOf(content);
+            return heading ? QStringLiteral("level %1").arg(heading->level) : QString();
+        }
         if (kind != QAccessible::Name) {
             return QString();
         }
-        const AccessibleContent content = ContentOf(Window());
         if (IsEntry()) {
             return LinesOf(content.text).value(index_);
         }
-        if (index_ >= static_cast<int>(content.headings.size())) {
-            return QString();
+        if (IsOverlay()) {
+            return LinesOf(content.overlay).join(u' ');
         }
-        const AccessibleHeading& heading = content.headings[index_];
-        return ToQString(content.text).mid(heading.start, heading.end - heading.start);
+        const AccessibleHeading* heading = HeadingOf(content);
+        return heading ? ToQString(content.text).mid(heading->start, heading->end - heading->start)
+                       : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -122,15 +178,16 @@ class DrawnPartAccessible : public QAccessibleInterface, public QAccessibleActio
                        ? OnScreen(area_.data(), content.entries[index_].extent)
                        : QRect();
         }
-        if (index_ >= static_cast<int>(content.headings.size())) {
-            return QRect();
+        if (IsOverlay()) {
+            return OnScreen(area_.data(), content.overlayExtent);
         }
+        const AccessibleHeading* heading = HeadingOf(content);
         // From its first character to its last, as far as they are on screen.
         QAccessibleInterface* document = parent();
         QAccessibleTextInterface* text = document ? document->textInterface() : nullptr;
-        const AccessibleHeading& heading = content.headings[index_];
         QRect extent;
-        for (int offset = heading.start; text && offset < heading.end; ++offset) {
+        for (int offset = heading ? heading->start : 0; text && heading && offset < heading->end;
+             ++offset) {
             extent |= text->characterRect(offset);
         }
         return extent;
@@ -160,16 +217,26 @@ class DrawnPartAccessible : public QAccessibleInterface, public QAccessibleActio
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface && IsEntry()
+        return type == QAccessible::ActionInterface && !IsOverlay()
                    ? static_cast<QAccessibleActionInterface*>(this)
                    : nullptr;
     }
 
+    // A list entry's action activates it; a heading's moves the document's caret to it, and so
+    // the reading position.
     QStringList actionNames() const override { return {ActivateAction}; }
     void doAction(const QString& name) override {
         Exposure* exposure = ExposureOf(Window());
-        if (name == ActivateAction && exposure && exposure->area.activate) {
+        if (name != ActivateAction || !exposure) {
+            return;
+        }
+        if (IsEntry() && exposure->area.activate) {
             exposure->area.activate(Window(), index_);
+        }
+        const AccessibleContent content = ContentOf(Window());
+        const AccessibleHeading* heading = IsHeading() ? HeadingOf(content) : nullptr;
+        if (heading && exposure->area.moveCaret) {
+            exposure->area.moveCaret(Window(), heading->start);
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -177,6 +244,12 @@ class DrawnPartAccessible : public QAccessibleInterface, public QAccessibleActio
   private:
     HWND Window() const { return area_ ? area_->window() : nullptr; }
     bool IsEntry() const { return role_ == QAccessible::ListItem; }
+    bool IsHeading() const { return role_ == QAccessible::Heading; }
+    bool IsOverlay() const { return role_ == QAccessible::StatusBar; }
+    const AccessibleHeading* HeadingOf(const AccessibleContent& content) const {
+        return index_ < static_cast<int>(content.headings.size()) ? &content.headings[index_]
+                                                                  : nullptr;
+    }
 
     QPointer<ClientArea> area_;
     QAccessible::Role role_;
@@ -215,12 +288,13 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
     }
 
     // A list's children are its lines; a document's are the child windows it holds (a toolbar),
-    // then its headings.
+    // then its headings, then what is drawn over it.
     int childCount() const override {
         const AccessibleContent content = ContentOf(Window());
         return role_ == AccessibleRole::List
                    ? static_cast<int>(LinesOf(content.text).size())
-                   : QAccessibleWidget::childCount() + static_cast<int>(content.headings.size());
+                   : QAccessibleWidget::childCount() + static_cast<int>(content.headings.size()) +
+                         (content.overlay.empty() ? 0 : 1);
     }
     QAccessibleInterface* child(int index) const override {
         const int windows = role_ == AccessibleRole::List ? 0 : QAccessibleWidget::childCount();
@@ -230,6 +304,15 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
         Exposure* exposure = ExposureOf(Window());
         if (!exposure || index >= childCount()) {
             return nullptr;
+        }
+        const AccessibleContent content = ContentOf(Window());
+        const int headings = static_cast<int>(content.headings.size());
+        if (role_ == AccessibleRole::Document && index - windows == headings) {
+            if (!exposure->overlay) {
+                exposure->overlay = QAccessible::registerAccessibleInterface(
+                    new DrawnPartAccessible(area_, QAccessible::StatusBar, 0));
+            }
+            return QAccessible::accessibleInterface(exposure->overlay);
         }
         const QAccessible::Role partRole =
             role_ == AccessibleRole::List ? QAccessible::ListItem : QAccessible::Heading;
@@ -252,6 +335,10 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
                 return windows + static_cast<int>(i);
             }
         }
+        if (exposure && exposure->overlay &&
+            QAccessible::accessibleInterface(exposure->overlay) == child) {
+            return windows + static_cast<int>(ContentOf(Window()).headings.size());
+        }
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -267,12 +354,47 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
         return nullptr;
     }
 
-    // The text interface of a document: read-only; the selection is the program's (a search
-    // match), and characters have their places on the screen.
+    // The text interface of a document: read-only; lines are the rows as drawn, and the caret,
+    // the selection and bringing text into view are requests the program answers by moving the
+    // view.
     QString text(int start, int end) const override { return Text().mid(start, end - start); }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        }
+        return Row(ContentOf(Window()), offset, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+        }
+        const AccessibleContent content = ContentOf(Window());
+        const int last = static_cast<int>(content.text.size()) - 1;
+        const int rowStart = RowAt(content, std::min(offset, last)).first;
+        return Row(content, rowStart - 1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+        }
+        const AccessibleContent content = ContentOf(Window());
+        const int rowEnd = RowAt(content, offset).second;
+        if (rowEnd < 0 || rowEnd >= static_cast<int>(content.text.size())) {
+            *start = *end = static_cast<int>(content.text.size());
+            return QString();
+        }
+        return Row(content, rowEnd, start, end);
+    }
     int characterCount() const override { return static_cast<int>(Text().size()); }
     int cursorPosition() const override { return ContentOf(Window()).caret; }
-    void setCursorPosition(int) override {}
+    void setCursorPosition(int offset) override {
+        if (Exposure* exposure = ExposureOf(Window()); exposure && exposure->area.moveCaret) {
+            exposure->area.moveCaret(Window(), offset);
+        }
+    }
     int selectionCount() const override {
         const AccessibleContent content = ContentOf(Window());
         return content.selectionEnd > content.selectionStart ? 1 : 0;
@@ -283,9 +405,19 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
         *start = any ? content.selectionStart : 0;
         *end = any ? content.selectionEnd : 0;
     }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    // The view has one selection: adding one replaces it.
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0 && selectionCount() == 1) {
+            setSelection(0, 0, 0);
+        }
+    }
+    void setSelection(int index, int start, int end) override {
+        Exposure* exposure = ExposureOf(Window());
+        if (index == 0 && exposure && exposure->area.select) {
+            exposure->area.select(Window(), start, end);
+        }
+    }
     QRect characterRect(int offset) const override {
         Exposure* exposure = ExposureOf(Window());
         RECT extent{};
@@ -300,14 +432,29 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
         if (!exposure || !exposure->area.offsetAtPoint || !area_) {
             return -1;
         }
-        const QPoint inside = area_->mapFromGlobal(point);
+        const QPoint inside = area_->mapFromGlobal(FromDevicePixels(area_.data(), point));
         return exposure->area.offsetAtPoint(Window(), POINT{inside.x(), inside.y()});
     }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
+    void scrollToSubstring(int start, int end) override {
+        if (Exposure* exposure = ExposureOf(Window()); exposure && exposure->area.scrollTo) {
+            exposure->area.scrollTo(Window(), start, end);
+        }
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        const AccessibleContent content = ContentOf(Window());
+        for (const AccessibleRun& run : content.runs) {
+            if (run.start <= offset && offset < run.end) {
+                *start = run.start;
+                *end = run.end;
+                return AttributesOf(run);
+            }
+        }
         *start = 0;
         *end = characterCount();
         return QString();
+    }
+    QRect rect() const override {
+        return area_ ? InDevicePixels(area_.data(), QAccessibleWidget::rect()) : QRect();
     }
 
     using QAccessibleWidget::text;
@@ -316,6 +463,12 @@ class ClientAreaAccessible : public QAccessibleWidget, public QAccessibleTextInt
     // None once the widget is gone, which has no exposure and so no content.
     HWND Window() const { return area_ ? area_->window() : nullptr; }
     QString Text() const { return ToQString(ContentOf(Window()).text); }
+    static QString Row(const AccessibleContent& content, int offset, int* start, int* end) {
+        const auto [rowStart, rowEnd] = RowAt(content, offset);
+        *start = std::max(rowStart, 0);
+        *end = std::max(rowEnd, 0);
+        return ToQString(content.text).mid(*start, *end - *start);
+    }
 
     QPointer<ClientArea> area_;
     AccessibleRole role_;
@@ -407,6 +560,10 @@ void TellDocumentChanges(Exposure* exposure, QWidget* area, const AccessibleCont
         QAccessibleTextUpdateEvent updated(area, 0, ToQString(last.text), ToQString(now.text));
         QAccessible::updateAccessibility(&updated);
     }
+    if (now.overlay != last.overlay || now.headings.size() != last.headings.size()) {
+        QAccessibleEvent reordered(area, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
     if (now.selectionStart != last.selectionStart || now.selectionEnd != last.selectionEnd) {
         QAccessibleTextSelectionEvent selected(area, now.selectionStart, now.selectionEnd);
         QAccessible::updateAccessibility(&selected);
@@ -439,6 +596,10 @@ void ExposeControlAsLink(HWND control) {
     if (IsWindow(control) && control->widget) {
         control->widget->setProperty(LinkProperty, true);
     }
+}
+
+void TellAccessibleChanges(HWND window) {
+    AccessibleClientPainted(window);
 }
 
 void AccessibleClientPainted(HWND window) {

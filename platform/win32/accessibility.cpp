@@ -206,6 +206,10 @@ void ForgetAccessibleWindow(win::HWND window) {
 }
 
 // The text may have changed whenever the window was painted again.
+void TellAccessibleChanges(HWND window) {
+    AccessibleClientPainted(window);
+}
+
 void AccessibleClientPainted(HWND window) {
     if (ExposedWindows().count(Real(window)) != 0) {
         win::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Real(window), OBJID_CLIENT, CHILDID_SELF);

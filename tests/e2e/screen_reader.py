@@ -4,6 +4,13 @@ article a document named by its portion whose characters have their places on th
 "Choose Section" a dialog whose lines are list items with places, states and an action, and the
 search box labelled "Search".
 
+The text is read as a screen reader reads it: a line is a row on screen; the caret stands at the
+reading position (never on a rule, and at the portion's name after a move to another article);
+a selection made with the mouse or the keyboard is the text's selection; requests for the caret,
+a selection and a stretch brought into view move the view; runs carry their font and colour;
+headings say their level and take the caret to themselves; rules are read; the location banner is
+read and hides what lies under it; and places are in the screen's pixels at QT_SCALE_FACTOR 2.
+
 The scenario runs on a D-Bus session of its own (dbus-run-session), on which the accessibility
 bus starts when the reader asks for it, and leaves nothing behind when it ends."""
 
@@ -177,6 +184,169 @@ def check_index_dialog(reader, reader_window):
              "activating an entry left Choose Section open")
 
 
+
+# Shmos: long paragraphs and rules between the parts of the reading.
+SHMOS = SETTINGS.replace('"Lesson"=dword:00000002', '"Lesson"=dword:0000000d')
+SEARCHING = SHMOS + '"SearchString"=hex:%s,00\n' % ",".join("%02x" % ord(c) for c in "Moshe")
+
+
+def the_document(frame):
+    return descendants(frame, pyatspi.ROLE_DOCUMENT_FRAME)[0]
+
+
+def line_at(text, offset):
+    return text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+
+
+def on_screen(text, offset):
+    return text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)[2] > 0
+
+
+def check_rows_and_caret(reader_window, document, portion):
+    """Lines are rows; the caret follows the reading position row by row, never back to the top
+    and never onto a rule."""
+    text = document.queryText()
+    whole = text.getText(0, -1)
+    row, start, end = line_at(text, whole.index("Yaakov"))
+    paragraph_start = whole.rindex("\n", 0, start) + 1
+    paragraph = whole[paragraph_start:whole.index("\n", start) + 1]
+    if not (paragraph_start <= start and len(row) < len(paragraph) and row in paragraph):
+        fail("the line at Yaakov is %r, not a row of its paragraph" % row)
+    following = text.getTextAfterOffset(start, pyatspi.TEXT_BOUNDARY_LINE_START)
+    if following[1] != end:
+        fail("the line after the row at %d starts at %d, not %d" % (start, following[1], end))
+    if line_at(text, text.caretOffset)[0] != portion + "\n":
+        fail("the caret of a new article is on %r, not the portion's name" % line_at(
+            text, text.caretOffset)[0])
+    if "\n-----" not in whole:
+        fail("the rules are not in the text")
+    carets = []
+    for _ in range(36):
+        reader_window.keys("Down")
+        caret = wait_for(lambda: text.caretOffset, "the caret went to the top")
+        carets.append(caret)
+        if line_at(text, caret)[1] != caret or whole[caret] == "-":
+            fail("after Down the caret is at %d (%r), not at a text row's start"
+                 % (caret, line_at(text, caret)[0]))
+    if carets != sorted(carets) or len(set(carets)) < 20:
+        fail("Down moved the caret to %s" % carets)
+    reader_window.keys("shift+space")
+    if text.caretOffset in (0, carets[-1]):
+        fail("Shift+Space left the caret at %d" % text.caretOffset)
+
+
+def check_requests_and_attributes(document):
+    """The caret, a selection and bringing text into view move the view; runs have fonts."""
+    text = document.queryText()
+    whole = text.getText(0, -1)
+    far = whole.index("\n", len(whole) * 3 // 4) + 1
+    if on_screen(text, far):
+        fail("the test's far offset %d is already on screen" % far)
+    if not text.setCaretOffset(far):
+        fail("setting the caret was refused")
+    wait_for(lambda: on_screen(text, far), "setting the caret did not bring it on screen")
+    if text.caretOffset != far:
+        fail("the caret is at %d, not %d where it was put" % (text.caretOffset, far))
+    # (Qt's bridge does not pass ScrollSubstringTo on; the unit tests ask for it directly.)
+    nearer = whole.index("\n", len(whole) // 2) + 1
+    if not text.addSelection(nearer, nearer + 5):
+        fail("adding a selection was refused")
+    wait_for(lambda: text.getNSelections() == 1, "the added selection is not there")
+    if text.getSelection(0)[:2] != (nearer, nearer + 5) or not on_screen(text, nearer):
+        fail("the selection is %s, not %s on screen" % (text.getSelection(0), (nearer, nearer + 5)))
+    text.removeSelection(0)
+    wait_for(lambda: text.getNSelections() == 0, "the selection could not be removed")
+
+    def attributes(offset):
+        found = text.getAttributeRun(offset, False)[0]
+        return dict(item.split(":", 1) for item in found)
+
+    heading, body = attributes(0), attributes(whole.index("Yaakov"))
+    if (heading.get("weight"), heading.get("fg-color")) != ("700", "0,0,255"):
+        fail("the book heading's attributes are %s" % heading)
+    if body.get("weight") != "400" or not body.get("family-name") or not body.get("size"):
+        fail("a paragraph's attributes are %s" % body)
+    if int(heading["size"]) <= int(body["size"]):
+        fail("the heading is not larger than the text: %s, %s" % (heading, body))
+
+
+def check_headings(document, portion):
+    """Headings say their level, and their action takes the caret and the view to them."""
+    text = document.queryText()
+    headings = [h for h in document if h.getRole() == pyatspi.ROLE_HEADING]
+    if [(h.name, h.description) for h in headings] != [
+            ("Shmos - Exodus", "level 1"), (portion, "level 2")]:
+        fail("the headings are %s" % [(h.name, h.description) for h in headings])
+    action = headings[1].queryAction()
+    action.doAction(0)
+    whole = text.getText(0, -1)
+    start = whole.index("\n") + 1
+    wait_for(lambda: text.caretOffset == start and on_screen(text, start + 1),
+             "the portion's heading did not take the caret to %d" % start)
+
+
+def check_mouse_and_keyboard_selection(reader_window, document):
+    text = document.queryText()
+    whole = text.getText(0, -1)
+    offset = whole.index("Yaakov")
+    x, y, w, h = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", "--sync", str(x + 1), str(y + h // 2))
+    xdotool("mousedown", "1")
+    xdotool("mousemove", "--sync", str(x + 120), str(y + h // 2))
+    xdotool("mouseup", "1")
+    selection = wait_for(lambda: text.getNSelections() == 1 and text.getSelection(0),
+                         "a mouse selection is not the text's selection")
+    if not whole[selection[0]:selection[1]].startswith("Yaakov"):
+        fail("the mouse selected %r" % whole[selection[0]:selection[1]])
+    reader_window.keys("shift+Down")
+    grown = wait_for(lambda: text.getNSelections() == 1 and text.getSelection(0)[1] > selection[1]
+                     and text.getSelection(0), "Shift+Down did not extend the selection")
+    if grown[0] != selection[0]:
+        fail("Shift+Down moved the selection's start to %d" % grown[0])
+    reader_window.keys("Down")
+    wait_for(lambda: text.getNSelections() == 0, "Down left the selection")
+
+
+def check_banner(reader, reader_window):
+    """After a search the banner is read, and the characters under it are not seen."""
+    reader_window.keys("F3")
+    frame = check_frame(reader)
+    document = the_document(frame)
+    text = document.queryText()
+    banner = wait_for(lambda: [c for c in document if c.getRole() == pyatspi.ROLE_STATUS_BAR],
+                      "no banner after a search")[0]
+    if banner.name != "Shmos - Exodus Shmos":
+        fail("the banner reads %r" % banner.name)
+    left, top, width, height = extents(banner)
+    hidden = text.getOffsetAtPoint(left + width // 2, top + height // 2, pyatspi.DESKTOP_COORDS)
+    if hidden != -1:
+        fail("the character %d under the banner is still found at a point" % hidden)
+    if text.getNSelections() != 1 or text.getText(*text.getSelection(0)[:2]) != "Moshe":
+        fail("the search match is not the selection")
+    reader_window.keys("Down")
+    wait_for(lambda: not [c for c in document if c.getRole() == pyatspi.ROLE_STATUS_BAR],
+             "the banner is still read after it went")
+
+
+def check_device_pixels(reader_window, document):
+    """At QT_SCALE_FACTOR 2 the document and its characters are placed in the screen's pixels:
+    the document as wide as most of the window (in Qt's own pixels it would be half as wide)."""
+    left, top, width, height = reader_window.geometry()
+    x, y, w, h = extents(document)
+    if not (left <= x and x + w <= left + width and w > width * 3 // 4):
+        fail("at scale 2 the document is at %s in the window at %s"
+             % ((x, y, w, h), (left, top, width, height)))
+    text = document.queryText()
+    offset = text.getText(0, -1).index("Yaakov")
+    reader_window.keys("Down")
+    x, y, w, h = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+    if not (left < x < left + width and top < y < top + height and w > 0):
+        fail("at scale 2 a character is at %s, outside the window at %s"
+             % ((x, y, w, h), (left, top, width, height)))
+    if text.getOffsetAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS) != offset:
+        fail("at scale 2 the point inside character %d gives another" % offset)
+
+
 with Settings() as settings:
     settings.write(SETTINGS)
     reader_window = start_reader(settings)
@@ -190,4 +360,29 @@ with Settings() as settings:
     reader_window.quit()
     if settings.values().get("Lesson") != 3:
         fail("activating Lech-Lecha stored article %s" % settings.values().get("Lesson"))
+
+with Settings() as settings:
+    settings.write(SEARCHING)
+    reader_window = start_reader(settings)
+    reader = wait_for(the_reader, "the reader is not among AT-SPI's applications")
+    document = the_document(check_frame(reader))
+    check_rows_and_caret(reader_window, document, "Shmos")
+    check_requests_and_attributes(document)
+    check_headings(document, "Shmos")
+    check_mouse_and_keyboard_selection(reader_window, document)
+    check_banner(reader, reader_window)
+    reader_window.keys("Right")
+    wait_for(lambda: document.name == "Va'eira", "Right did not go to Va'eira")
+    text = document.queryText()
+    wait_for(lambda: line_at(text, text.caretOffset)[0] == "Va'eira\n",
+             "after Right the caret is on %r" % line_at(text, text.caretOffset)[0])
+    reader_window.quit()
+
+os.environ["QT_SCALE_FACTOR"] = "2"
+with Settings() as settings:
+    settings.write(SHMOS)
+    reader_window = start_reader(settings)
+    reader = wait_for(the_reader, "the reader is not among AT-SPI's applications")
+    check_device_pixels(reader_window, the_document(check_frame(reader)))
+    reader_window.quit()
 print("ok")

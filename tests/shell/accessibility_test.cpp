@@ -32,14 +32,108 @@ TEST_F(ScreenReader, ReadsTheArticleFromWhereTheReaderIs) {
     Send(WM_KEYDOWN, VK_DOWN);
     EXPECT_EQ(text->cursorPosition(), 7);
 
-    // Latin-1 characters come through as themselves; rules are not read.
-    ASSERT_EQ(LayoutArticle(AppSettings.View,
-                            MakeArticle({{0x01, 0, "Caf\xe9"}, {0x07, 50, ""}, {0x01, 0, "End"}}),
-                            true),
-              0);
+    // Latin-1 characters come through as themselves; a rule reads as its hyphens, an empty
+    // paragraph not at all. With the rule at the top the caret is on the text row below it.
+    ASSERT_EQ(
+        LayoutArticle(
+            AppSettings.View,
+            MakeArticle({{0x01, 0, "Caf\xe9"}, {0x07, 5, ""}, {0x01, 0, ""}, {0x01, 0, "End"}}),
+            true),
+        0);
     View().ScrollPos = 0;
-    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("Caf\u00e9\nEnd\n"));
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("Caf\u00e9\n-----\nEnd\n"));
     EXPECT_EQ(text->cursorPosition(), 0);
+    View().ScrollPos = 1;
+    EXPECT_EQ(text->cursorPosition(), 11);
+}
+
+// A line is a row as drawn, not the paragraph; the caret goes to the portion's name after a move
+// to another article, and then follows the reading position.
+TEST_F(ScreenReader, ReadsRowsAndPlacesTheCaretOnTheNewPortion) {
+    OpenMainWindow(240, 480);
+    std::string paragraph;
+    for (int i = 0; i < 200; ++i) {
+        paragraph += (i ? " word" : "word") + std::to_string(i);
+    }
+    ASSERT_EQ(
+        LayoutArticle(AppSettings.View,
+                      MakeArticle({{0xCC, 0, "Book"}, {0xC1, 0, "Portion"}, {0x81, 0, paragraph}}),
+                      true),
+        0);
+    RepaintNow(window, PaintAfresh);
+    QAccessibleTextInterface* text = Article()->textInterface();
+    EXPECT_EQ(text->cursorPosition(), 5) << "the portion's name, not the book's";
+
+    const int body = 13;
+    QString rows;
+    int start = 0;
+    int end = 0;
+    for (int offset = body; offset < text->characterCount(); offset = end) {
+        const QString row = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        ASSERT_EQ(start, offset);
+        ASSERT_LT(row.size(), static_cast<int>(paragraph.size()));
+        int nextStart = 0;
+        int nextEnd = 0;
+        const QString next =
+            text->textAfterOffset(offset, QAccessible::LineBoundary, &nextStart, &nextEnd);
+        EXPECT_EQ(nextStart, end);
+        if (nextStart < text->characterCount()) {
+            int backStart = 0;
+            int backEnd = 0;
+            EXPECT_EQ(text->textBeforeOffset(nextStart + 1, QAccessible::LineBoundary, &backStart,
+                                             &backEnd),
+                      row);
+        }
+        rows += row;
+    }
+    EXPECT_EQ(rows, QString::fromStdString(paragraph) + u'\n');
+
+    Send(WM_KEYDOWN, VK_DOWN);
+    Send(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(text->cursorPosition(), 5) << "the portion's row is now the top row";
+    Send(WM_KEYDOWN, VK_DOWN);
+    Send(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(text->cursorPosition(), body);
+}
+
+// The caret, a selection and bringing text into view are requests that move the view; every
+// stretch tells its font and colour.
+TEST_F(ScreenReader, CaretAndSelectionRequestsMoveTheView) {
+    OpenMainWindow();
+    ShowRegularArticle(60);
+    QAccessibleTextInterface* text = Article()->textInterface();
+    const int far = static_cast<int>(text->text(0, text->characterCount()).indexOf(u"Line 50"));
+    ASSERT_TRUE(text->characterRect(far).isEmpty());
+    text->setCursorPosition(far + 2);
+    EXPECT_FALSE(text->characterRect(far).isEmpty());
+    EXPECT_EQ(text->cursorPosition(), far + 2);
+    Send(WM_KEYDOWN, VK_UP);
+    EXPECT_NE(text->cursorPosition(), far + 2) << "the caret follows the view again";
+
+    text->scrollToSubstring(7, 13);
+    EXPECT_FALSE(text->characterRect(7).isEmpty());
+    text->setSelection(0, far, far + 4);
+    int start = 0;
+    int end = 0;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), QStringLiteral("Line"));
+    EXPECT_FALSE(text->characterRect(far).isEmpty());
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    ASSERT_EQ(
+        LayoutArticle(AppSettings.View, MakeArticle({{0xCC, 0, "Book"}, {0x81, 0, "Body"}}), true),
+        0);
+    const QString heading = text->attributes(2, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 5);
+    EXPECT_TRUE(heading.contains(u"font-weight:700;")) << heading.toStdString();
+    EXPECT_TRUE(heading.contains(u"color:rgb(0,0,255);")) << heading.toStdString();
+    const QString body = text->attributes(6, &start, &end);
+    EXPECT_EQ(start, 5);
+    EXPECT_TRUE(body.contains(u"font-weight:400;")) << body.toStdString();
+    EXPECT_TRUE(body.contains(u"color:rgb(0,0,0);")) << body.toStdString();
 }
 
 // The window a screen reader meets: a frame named "Lumera"; the toolbar's seven buttons named for
