@@ -88,6 +88,7 @@ INT_PTR AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 HFONT InitAboutDialog(HWND dialog) {
+    DescribeWindow(dialog, u"About Lumera");
     FillInBuildTexts(dialog);
     HWND link = GetDlgItem(dialog, LinkControlId);
     ExposeControlAsLink(link);

@@ -4,6 +4,7 @@
 #include "fontdialog/font_dialog.h"
 
 #include "fontdialog/face_list.h"
+#include "platform/accessibility.h"
 #include "platform/button_control.h"
 #include "platform/dialog.h"
 #include "platform/font_enumeration.h"
@@ -94,6 +95,9 @@ INT_PTR OnInitFontDialog(HWND dialog, FontChoice* choice) {
     ReleaseDC(parent, surface);
     FillFaceList(dialog);
     FillSizeList(dialog);
+    NameControl(GetDlgItem(dialog, FaceListBox), u"Font");
+    NameControl(GetDlgItem(dialog, SizeListBox), u"Size");
+    NameControl(GetDlgItem(dialog, PreviewBox), u"Preview");
     SetFocus(GetDlgItem(dialog, FaceListBox)); // its focus notification makes the first preview
     return 0;
 }

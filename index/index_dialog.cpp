@@ -65,6 +65,7 @@ void PlaceOverOwner() {
 // What a screen reader reads in the dialog: the entries the list shows.
 void ListContent(HWND, AccessibleContent* content) {
     IndexListContent(dialog.view, content);
+    content->name = u"Index";
 }
 
 void OnEnter(HWND window);

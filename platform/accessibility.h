@@ -84,5 +84,12 @@ void ExposeClientArea(HWND window, const AccessibleClientArea& area);
 // view): listeners are told what changed.
 void TellAccessibleChanges(HWND window);
 
+// A window whose title does not say what it is (a dialog titled with the program's name) is
+// described to screen readers by this text.
+void DescribeWindow(HWND window, const WCHAR* description);
+
+// A control with no label before it (a list, a preview) is named to screen readers by this text.
+void NameControl(HWND control, const WCHAR* name);
+
 // A control the program draws itself that acts as a link: read by its text, activated as a click.
 void ExposeControlAsLink(HWND control);

@@ -2,6 +2,7 @@
 // Case and the box's text, each unit as its byte, then searches unless the text is empty. A text
 // with a character beyond one byte is refused with a message and left in the box. Escape and the
 // close box change nothing.
+#include "platform/accessibility.h"
 #include "platform/button_control.h"
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
@@ -18,6 +19,7 @@ constexpr int SearchTextBox = 1013;
 constexpr int MatchCaseBox = 1014;
 
 INT_PTR OnInitSearch(HWND dialog) {
+    DescribeWindow(dialog, u"Search the articles");
     SendDlgItemMessageW(dialog, SearchTextBox, EM_LIMITTEXT, SearchTextLimit, 0);
     WCHAR wide[SearchTextLimit + 1] = {};
     for (int i = 0; i < SearchTextLimit && AppSettings.SearchString[i] != 0; ++i) {

@@ -30,6 +30,7 @@ struct Exposure {
     std::vector<QAccessible::Id> parts; // a list's lines or a document's headings, made when
                                         // first asked for
     QAccessible::Id overlay = 0;        // what is drawn over a document
+    bool focused = false;               // the area had the focus when last painted
 };
 
 std::unordered_map<HWND, Exposure>& Exposures() {
@@ -533,7 +534,11 @@ void TellListChanges(Exposure* exposure, QWidget* area, const AccessibleContent&
         QAccessibleEvent reordered(area, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reordered);
     }
-    if (now.caret == exposure->last.caret && now.text == exposure->last.text) {
+    // A list that has just got the focus tells which entry has it, so that opening a dialog
+    // says where the reader is in it.
+    const bool gotFocus = area->hasFocus() && !exposure->focused;
+    exposure->focused = area->hasFocus();
+    if (!gotFocus && now.caret == exposure->last.caret && now.text == exposure->last.text) {
         return;
     }
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(area);
@@ -595,6 +600,20 @@ void ExposeControlAsLink(HWND control) {
     InstallAccessibleInterfaces();
     if (IsWindow(control) && control->widget) {
         control->widget->setProperty(LinkProperty, true);
+    }
+}
+
+void DescribeWindow(HWND window, const WCHAR* description) {
+    if (IsWindow(window) && window->widget && description) {
+        window->widget->setAccessibleDescription(
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(description)));
+    }
+}
+
+void NameControl(HWND control, const WCHAR* name) {
+    if (IsWindow(control) && control->widget && name) {
+        control->widget->setAccessibleName(
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(name)));
     }
 }
 

@@ -3,6 +3,7 @@
 // message to the dialog procedure first and does the default handling a dialog expects for what
 // that procedure leaves: Enter and Escape become IDOK and IDCANCEL, the close box becomes IDCANCEL.
 #include "platform/dialog.h"
+#include "platform/edit_control.h"
 #include "platform/message_box.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/dialog_template.h"
@@ -254,6 +255,12 @@ INT_PTR DialogBoxParamW(HINSTANCE, const WCHAR* templateName, HWND owner, DLGPRO
     if (SendMessageW(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam) != 0 &&
         first && !state.ended) {
         SetFocus(first);
+        // As Windows' dialog manager does, an edit box given the focus has its text selected, so
+        // that typing replaces it.
+        if (QString::fromStdU16String(first->className).compare(u"EDIT", Qt::CaseInsensitive) ==
+            0) {
+            SendMessageW(first, EM_SETSEL, 0, -1);
+        }
     }
     if (!state.ended && (dialogTemplate.style & WS_VISIBLE)) {
         ShowWindow(dialog, SW_SHOW);

@@ -59,8 +59,10 @@ void ShowState(PlatformMenuItem& item) {
     if (!item.action) {
         return;
     }
+    // An item the program checks and unchecks is a checkable one to a screen reader, also while
+    // unchecked; Windows has no such distinction.
     const bool checked = (item.state & MFS_CHECKED) != 0;
-    item.action->setCheckable(checked || item.radio || item.action->isCheckable());
+    item.action->setCheckable(checked || item.radio || item.checkable);
     item.action->setChecked(checked);
     item.action->setEnabled((item.state & MFS_GRAYED) == 0);
 }
@@ -158,6 +160,7 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFO
     }
     if (info->fMask & MIIM_STATE) {
         found->state = info->fState;
+        found->checkable = true;
         ShowState(*found);
     }
     return TRUE;

@@ -20,7 +20,8 @@ struct PlatformMenuItem {
     QString label; // with its "&" access letter
     QString hint;
     UINT state = 0;
-    bool radio = false; // one of a group of choices, shown with a radio mark
+    bool radio = false;     // one of a group of choices, shown with a radio mark
+    bool checkable = false; // the program has set its check state, checked or not
     std::unique_ptr<PlatformMenu> submenu;
     QPointer<QAction> action;
 };

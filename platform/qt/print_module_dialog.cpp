@@ -80,7 +80,7 @@ class PageSetupDialog : public QDialog {
             offered = paper_->count() - 1;
         }
         paper_->setCurrentIndex(offered);
-        form->addRow(QStringLiteral("Pa&per:"), paper_);
+        form->addRow(QStringLiteral("P&aper:"), paper_);
 
         orientation_->addItem(QStringLiteral("Portrait"), DMORIENT_PORTRAIT);
         orientation_->addItem(QStringLiteral("Landscape"), DMORIENT_LANDSCAPE);
@@ -88,7 +88,7 @@ class PageSetupDialog : public QDialog {
         form->addRow(QStringLiteral("&Orientation:"), orientation_);
 
         const char* labels[] = {
-            "&Left margin:", "&Top margin:", "&Right margin:", "&Bottom margin:"};
+            "&Left margin:", "&Top margin:", "&Right margin:", "Botto&m margin:"};
         const LONG values[] = {margins->left, margins->top, margins->right, margins->bottom};
         for (int i = 0; i < 4; ++i) {
             margin_[i] = new QDoubleSpinBox;

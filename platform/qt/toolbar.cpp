@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -30,6 +31,11 @@ class ToolbarWidget : public QToolBar {
         setToolButtonStyle(Qt::ToolButtonIconOnly);
         setContextMenuPolicy(Qt::PreventContextMenu);
         parent->installEventFilter(this);
+        // Qt's button for the buttons a narrow window has no room for: named, as every button a
+        // screen reader meets should be, for the times it is shown.
+        if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+            more->setAccessibleName(QStringLiteral("More Buttons"));
+        }
     }
 
   protected:

@@ -154,8 +154,8 @@ def check_index_dialog(reader, reader_window):
     reader_window.keys("ctrl+d")
     dialog = wait_for(lambda: dialog_named(reader, "Choose Section"), "no dialog named Choose Section")
     lists = descendants(dialog, pyatspi.ROLE_LIST)
-    if len(lists) != 1:
-        fail("%d lists in Choose Section, not one" % len(lists))
+    if len(lists) != 1 or lists[0].name != "Index":
+        fail("Choose Section's lists are %s, not one named Index" % [l.name for l in lists])
     items = [item for item in lists[0] if item is not None]
     if any(item.getRole() != pyatspi.ROLE_LIST_ITEM for item in items):
         fail("a line of the index is not a list item")
@@ -307,6 +307,60 @@ def check_mouse_and_keyboard_selection(reader_window, document):
     wait_for(lambda: text.getNSelections() == 0, "Down left the selection")
 
 
+
+def named_descendants(node, name, depth=6):
+    found = []
+    for child in node:
+        if child is None:
+            continue
+        if child.name == name:
+            found.append(child)
+        if depth > 0:
+            found.extend(named_descendants(child, name, depth - 1))
+    return found
+
+
+def check_menu_and_toolbar(frame):
+    """The toolbar has no unnamed button. (Night Colors and Bookmark are checkable items, which
+    Qt 6.4's bridge does not tell AT-SPI; the unit tests look at them.)"""
+    bar = descendants(frame, pyatspi.ROLE_TOOL_BAR)[0]
+    unnamed = [b for b in descendants(bar, pyatspi.ROLE_PUSH_BUTTON) if not b.name]
+    if unnamed:
+        fail("the toolbar holds %d unnamed buttons" % len(unnamed))
+
+
+def check_search_dialog(reader, reader_window):
+    """The Search dialog says what it is, its old text is selected so typing replaces it, and
+    Match Case has its letter."""
+    reader_window.keys("alt+F3")
+    dialog = wait_for(lambda: dialog_named(reader, "Lumera"), "no Search dialog")
+    if dialog.description != "Search the articles":
+        fail("the Search dialog is described as %r" % dialog.description)
+    box = descendants(dialog, pyatspi.ROLE_TEXT)[0]
+    text = box.queryText()
+    wait_for(lambda: text.getNSelections() == 1, "the search text is not selected")
+    if text.getSelection(0)[:2] != (0, text.characterCount) or text.characterCount != 5:
+        fail("the selection of the search text is %s" % (text.getSelection(0),))
+    match_case = named_descendants(dialog, "Match Case")[0]
+    xdotool("key", "alt+c")
+    wait_for(lambda: match_case.getState().contains(pyatspi.STATE_CHECKED),
+             "Alt+C did not check Match Case")
+    xdotool("key", "Escape")
+    wait_for(lambda: not dialog_named(reader, "Lumera"), "Escape left the Search dialog open")
+
+
+def check_font_dialog(reader, reader_window):
+    reader_window.keys("ctrl+f")
+    dialog = wait_for(lambda: dialog_named(reader, "Choose Font"), "no Choose Font dialog")
+    lists = [l.name for l in descendants(dialog, pyatspi.ROLE_LIST)]
+    if lists != ["Font", "Size"]:
+        fail("Choose Font's lists are named %s" % lists)
+    if [t.name for t in descendants(dialog, pyatspi.ROLE_TEXT)] != ["Preview"]:
+        fail("Choose Font's preview is not named Preview")
+    xdotool("key", "Escape")
+    wait_for(lambda: not dialog_named(reader, "Choose Font"), "Escape left Choose Font open")
+
+
 def check_banner(reader, reader_window):
     """After a search the banner is read, and the characters under it are not seen."""
     reader_window.keys("F3")
@@ -353,7 +407,9 @@ with Settings() as settings:
     reader = wait_for(the_reader, "the reader is not among AT-SPI's applications")
     frame = check_frame(reader)
     check_toolbar(frame)
+    check_menu_and_toolbar(frame)
     document = check_document(frame, "Noach")
+    check_font_dialog(reader, reader_window)
     check_search_box(reader, reader_window)
     check_index_dialog(reader, reader_window)
     wait_for(lambda: document.name == "Lech-Lecha", "the document did not become Lech-Lecha")
@@ -370,6 +426,7 @@ with Settings() as settings:
     check_requests_and_attributes(document)
     check_headings(document, "Shmos")
     check_mouse_and_keyboard_selection(reader_window, document)
+    check_search_dialog(reader, reader_window)
     check_banner(reader, reader_window)
     reader_window.keys("Right")
     wait_for(lambda: document.name == "Va'eira", "Right did not go to Va'eira")

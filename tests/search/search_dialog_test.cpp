@@ -61,6 +61,7 @@ TEST_F(SearchDialog, OpensWithTheStoredTextAndMatchCaseAndTakesAtMost33Character
         QLineEdit* edit = EditOf(dialog);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->text(), QStringLiteral("Genesis"));
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("Genesis")) << "typing replaces it";
         EXPECT_EQ(SendDlgItemMessageW(dialog, MatchCaseBox, BM_GETCHECK, 0, 0), BST_CHECKED);
         edit->clear();
         QTest::keyClicks(edit, QString(34, QLatin1Char('x')));

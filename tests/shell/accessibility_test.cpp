@@ -7,6 +7,7 @@
 #include "tests/support/accessible_part.h"
 
 #include <QAccessible>
+#include <QAction>
 
 namespace {
 
@@ -158,6 +159,17 @@ TEST_F(ScreenReader, NamesTheFrameTheButtonsAndTheArticle) {
     }
     EXPECT_EQ(names, (QStringList{"Previous Article", "This Week", "Next Article", "Font", "Search",
                                   "Search Again", "Index"}));
+
+    // The items the reader checks and unchecks are checkable ones, also while unchecked.
+    for (const QString& label : {QStringLiteral("&Night Colors"), QStringLiteral("&Bookmark")}) {
+        QAction* item = nullptr;
+        for (QAction* action : WidgetForWindow(window)->findChildren<QAction*>()) {
+            item = action->text() == label ? action : item;
+        }
+        ASSERT_NE(item, nullptr) << label.toStdString();
+        EXPECT_TRUE(item->isCheckable()) << label.toStdString();
+        EXPECT_FALSE(item->isChecked()) << label.toStdString();
+    }
 
     QAccessibleInterface* article = Article();
     ASSERT_NE(article, nullptr);
