@@ -1,6 +1,6 @@
 // The sixty articles as the reader gets them: each one opens with its book's heading and the
 // index's name for it, tells the reading in seven parts, and ends the way its place in the year
-// asks for.
+// asks for; all of them in one style.
 #include "archive/archive.h"
 #include "archive/index_records.h"
 #include "archive/markup.h"
@@ -66,8 +66,8 @@ bool IsRule(const Record& record) {
     return record.style == 0xC7 && record.layout == 0xC5 && record.text.empty();
 }
 
-// A reading as the articles write it: "Numbers 19:1-25:9", "Exodus 33:12-16" (the second chapter
-// left out within one chapter) or "Genesis 1:1 to 6:8".
+// A reading as the articles write it: "Numbers 19:1-25:9", or "Exodus 33:12-16" within one
+// chapter.
 struct Reading {
     std::string book;
     int firstChapter;
@@ -77,7 +77,7 @@ struct Reading {
 };
 
 const std::regex ReadingPattern("(Genesis|Exodus|Leviticus|Numbers|Deuteronomy) "
-                                "([0-9]+):([0-9]+)(?:-| to )(?:([0-9]+):)?([0-9]+)");
+                                "([0-9]+):([0-9]+)-(?:([0-9]+):)?([0-9]+)");
 
 std::optional<Reading> ReadingIn(const std::string& text, bool atStart) {
     std::smatch match;
@@ -99,6 +99,21 @@ bool StartsAfter(const Reading& before, int chapter, int verse) {
     return (chapter == before.lastChapter && verse == before.lastVerse + 1) ||
            (chapter == before.lastChapter + 1 && verse == 1);
 }
+
+// The articles' own text: every record after the two headings, which carry the index's names.
+std::string Prose(int article) {
+    WORD length = 0;
+    const std::vector<Record> records = ReadArticle(article, &length);
+    std::string prose;
+    for (std::size_t i = 2; i < records.size(); ++i) {
+        prose += records[i].text + '\n';
+    }
+    return prose;
+}
+
+// Portions read together, whose articles open on the custom of joining them.
+const std::set<int> JoinedPortions = {24, 30, 33, 37, 45, 47, 57};
+constexpr int HolidayArticle = 60;
 
 TEST(Articles, EachOpensWithItsBookAndIndexNameAndTellsSevenParts) {
     for (int article = 1; article <= 60; ++article) {
@@ -202,6 +217,87 @@ TEST(Articles, NumberedListsCountTheLawsAndTheCommandments) {
             }
         }
         EXPECT_EQ(items, list.items);
+    }
+}
+
+// A portion's article opens with its name and reading, "Ki-Tisa (Exodus 30:11-34:35) holds...";
+// one on portions read together gives the reading in its first sentence.
+TEST(Articles, OpenWithThePortionAndItsReading) {
+    const std::regex reading(" \\((Genesis|Exodus|Leviticus|Numbers|Deuteronomy) [0-9:-]+\\)");
+    for (int article = 1; article < HolidayArticle; ++article) {
+        SCOPED_TRACE("article " + std::to_string(article));
+        WORD length = 0;
+        const std::vector<Record> records = ReadArticle(article, &length);
+        ASSERT_GE(records.size(), 3u);
+        const std::string& opening = records[2].text;
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(opening, match, reading)) << opening;
+        if (JoinedPortions.count(article)) {
+            EXPECT_EQ(opening.find(". "), opening.find(". ", match.position(0))) << opening;
+        } else {
+            EXPECT_EQ(match.position(0), static_cast<long>(records[1].text.size())) << opening;
+            EXPECT_EQ(opening.rfind(records[1].text, 0), 0u) << opening;
+        }
+    }
+}
+
+// "Exodus 6:2-13" within one chapter and "Exodus 30:11-31:17" across two: the chapter is not
+// named twice, and no reading runs "to" another verse.
+TEST(Articles, CiteVersesInOneForm) {
+    const std::regex repeatedChapter("\\b([0-9]+):[0-9]+-\\1:[0-9]+");
+    const std::regex spelledOut("[0-9]+:[0-9]+ to [0-9]+");
+    for (int article = 1; article <= 60; ++article) {
+        const std::string prose = Prose(article);
+        std::smatch match;
+        EXPECT_FALSE(std::regex_search(prose, match, repeatedChapter))
+            << "article " << article << ": " << match.str();
+        EXPECT_FALSE(std::regex_search(prose, match, spelledOut))
+            << "article " << article << ": " << match.str();
+    }
+}
+
+// One spelling of each name and phrase in the prose, whatever the index calls a portion.
+TEST(Articles, SpellEachNameOneWay) {
+    const struct {
+        const char* used;
+        const char* notThis;
+    } spellings[] = {
+        {"Pekudei", "Pekudai"},
+        {"Metzora", "Metzorah"},
+        {"Behar", "Bahar"},
+        {"Bechukosai", "B'chukosi"},
+        {"Acharei-Mos", "Acharei Mos"},
+        {"Kivros Hataavah", "Hatta'avah"},
+        {"Beis El", "Beis-El"},
+        {"Bnei Yisroel", "Israelite"},
+        {"rams' skins", "ram skins"},
+        {"house of G-d", "House of G-d"},
+        {"tablets of testimony", "tablets of the testimony"},
+    };
+    for (int article = 1; article <= 60; ++article) {
+        const std::string prose = Prose(article);
+        for (const auto& spelling : spellings) {
+            const std::regex wrong(std::string("\\b") + spelling.notThis + "s?\\b");
+            EXPECT_FALSE(std::regex_search(prose, wrong))
+                << "article " << article << " writes " << spelling.notThis << " for "
+                << spelling.used;
+        }
+    }
+}
+
+TEST(Articles, UseAmericanSpelling) {
+    const std::regex british(
+        "\\b(sombre|travell(ed|ing|er|ers)|worshipp(ed|ing|er|ers)|for ever|"
+        "(colo|hono|favo|labo|neighbo|behavio|splendo|savo|odo|armo|valo|rumo)urs?|"
+        "(cent|met|theat)res?|judgement|grey|plough(s|ed|ing)?|whilst|amongst|learnt|"
+        "(real|recogn|organ|apolog|emphas|symbol)is(e|ed|es|ing)|jewellery|counsellors?|"
+        "cancell(ed|ing)|offences?|defences?|fulfil|fulfils|fulfilment)\\b",
+        std::regex::icase);
+    for (int article = 1; article <= 60; ++article) {
+        const std::string prose = Prose(article);
+        std::smatch match;
+        EXPECT_FALSE(std::regex_search(prose, match, british))
+            << "article " << article << ": " << match.str();
     }
 }
 

@@ -43,7 +43,7 @@ with Settings() as settings:
                       "Alt+F, C, C, Enter did not copy the article")
     if dialog_window():
         fail("Alt+F, C, C, Enter opened Choose Section")
-    if b"Vayeitzei covers Genesis" not in copied:
+    if b"Vayeitzei (Genesis 28:10-32:3)" not in copied:
         fail("the clipboard does not hold the article: %r" % copied[:80])
     reader.quit()
 print("ok")

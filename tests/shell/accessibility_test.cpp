@@ -185,7 +185,7 @@ TEST_F(ScreenReader, NamesTheFrameTheButtonsAndTheArticle) {
 
     QAccessibleTextInterface* text = article->textInterface();
     const int body =
-        static_cast<int>(text->text(0, text->characterCount()).indexOf(u"Vayigash covers"));
+        static_cast<int>(text->text(0, text->characterCount()).indexOf(u"Vayigash (Genesis"));
     ASSERT_GT(body, 0);
     QRect before;
     for (int offset : {0, body, body + 1}) {
