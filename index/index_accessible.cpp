@@ -20,12 +20,12 @@ std::vector<int> LineTops(IndexView* view) {
 }
 
 // Widens the entry's extent by a line drawn at top: its marker column and its text.
-void AddToExtent(const IndexLine& line, int top, AccessibleEntry* entry) {
+void AddToExtent(const IndexLine& line, int indent, int top, AccessibleEntry* entry) {
     if (top < 0) {
         return;
     }
     RECT& extent = entry->extent;
-    const RECT drawn{line.X - IndexIndent, top, line.X + line.LineWidth, top + line.RowHeight};
+    const RECT drawn{line.X - indent, top, line.X + line.LineWidth, top + line.RowHeight};
     if (extent.bottom <= extent.top) {
         extent = drawn;
         return;
@@ -78,7 +78,7 @@ void IndexListContent(IndexView* view, AccessibleContent* content) {
         if (line == focus) {
             content->caret = static_cast<int>(content->entries.size()) - 1;
         }
-        AddToExtent(*line, tops[line - view->Lines], &content->entries.back());
+        AddToExtent(*line, view->Indent, tops[line - view->Lines], &content->entries.back());
         // Index characters are ISO 8859-1: each byte is its own code point.
         const BYTE* text = view->Text + line->Offset;
         content->text.append(text, text + line->Count);

@@ -1,7 +1,8 @@
 // The fonts of the index list, one per style key, made on first use.
 //
-// The reader's font size is used as a cell height in pixels, not converted from points as the
-// reader view does, so the list's text is smaller than the article's at the same setting.
+// The reader's font size is used as a cell height in pixels (at 96 dots per inch, grown with the
+// screen's resolution), not converted from points as the reader view does, so the list's text is
+// smaller than the article's at the same setting.
 #include "archive/markup.h"
 #include "index/index_view.h"
 #include "platform/surface.h"
@@ -10,9 +11,9 @@
 
 namespace {
 
-HFONT MakeIndexFont(const FontChoice& choice, BYTE key) {
+HFONT MakeIndexFont(HDC surface, const FontChoice& choice, BYTE key) {
     LOGFONTW font{};
-    font.lfHeight = StyledSize(key, choice.FontSize);
+    font.lfHeight = IndexPixels(surface, StyledSize(key, choice.FontSize));
     font.lfWeight = StyledWeight(key);
     for (std::size_t i = 0; i + 1 < std::size(font.lfFaceName) && choice.FontName[i] != 0; ++i) {
         font.lfFaceName[i] = choice.FontName[i];
@@ -27,12 +28,17 @@ HFONT CachedFont(IndexView* view, BYTE key) {
         }
     }
     auto* entry = static_cast<FontCacheEntry*>(AllocOrAbort(sizeof(FontCacheEntry)));
-    *entry = FontCacheEntry{view->FontCache, MakeIndexFont(view->Font, key), key};
+    *entry = FontCacheEntry{view->FontCache, MakeIndexFont(view->Surface, view->Font, key), key};
     view->FontCache = entry;
     return entry->Font;
 }
 
 } // namespace
+
+int IndexPixels(HDC surface, int pixels) {
+    const int dots = GetDeviceCaps(surface, LOGPIXELSX);
+    return dots > 0 ? MulDiv(pixels, dots, 96) : pixels;
+}
 
 HFONT SelectIndexFont(IndexView* view, FontRequest request) {
     if (!view) {

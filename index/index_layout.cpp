@@ -82,6 +82,7 @@ WORD LayoutIndex(IndexView* view, BYTE* text) {
         view->Lines = static_cast<IndexLine*>(AllocOrAbort((TableStep + 1u) * sizeof(IndexLine)));
         view->LineCapacity = TableStep;
     }
+    view->Indent = IndexPixels(view->Surface, IndexIndent);
     HFONT before = SelectIndexFont(view, 0x01);
     int rowHeight = RowHeightOfSelectedFont(view->Surface);
     BYTE currentKey = 0x01;
@@ -90,7 +91,7 @@ WORD LayoutIndex(IndexView* view, BYTE* text) {
     IndexRecord record{};
     for (std::size_t offset = 0; ReadIndexRecord(text, offset, &record);
          offset = NextIndexRecordOffset(record)) {
-        int indent = IndexIndent * record.level;
+        int indent = view->Indent * record.level;
         if (indent >= view->Width) {
             indent = 0;
         }

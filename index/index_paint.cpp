@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int MarkerSize = 9;
-
 HBITMAP MarkerFor(const IndexLine& line) {
     if (!(line.Id & IndexGroupHeader)) {
         return AppSettings.EntryPageBitmap;
@@ -42,9 +40,10 @@ void DrawMarker(IndexView* view, const IndexLine& line, int y) {
         return;
     }
     HGDIOBJ before = SelectObject(memory, bitmap);
-    const int dy = (line.RowHeight - MarkerSize) / 2;
-    StretchBlt(view->Surface, line.X - IndexIndent, dy > 0 ? y + dy : y, MarkerSize, MarkerSize,
-               memory, 0, 0, MarkerSize, MarkerSize, ScreenColours().Dark ? MERGEPAINT : SRCCOPY);
+    const int size = IndexPixels(view->Surface, IndexMarkerSize);
+    const int dy = (line.RowHeight - size) / 2;
+    StretchBlt(view->Surface, line.X - view->Indent, dy > 0 ? y + dy : y, size, size, memory, 0, 0,
+               IndexMarkerSize, IndexMarkerSize, ScreenColours().Dark ? MERGEPAINT : SRCCOPY);
     SelectObject(memory, before);
     DeleteDC(memory);
 }
@@ -87,7 +86,7 @@ void PaintIndex(IndexView* view, bool clear) {
                      line->LineWidth, line->RowHeight);
         if (line >= focus && line < focusEnd) {
             if (focused.bottom == 0) {
-                focused = RECT{line->X - IndexIndent, y, line->X, y};
+                focused = RECT{line->X - view->Indent, y, line->X, y};
             }
             focused.right = std::max<LONG>(focused.right, line->X + line->LineWidth);
             focused.bottom = y + line->RowHeight;
@@ -126,7 +125,7 @@ int HitTestIndex(IndexView* view, int x, int y) {
             }
         }
     }
-    const bool onMarkerOrText = line->X - IndexIndent <= x && x <= line->X + line->LineWidth;
+    const bool onMarkerOrText = line->X - view->Indent <= x && x <= line->X + line->LineWidth;
     if (onMarkerOrText && (line->Id & IndexArticleEntry)) {
         return line->Id & IndexNumberMask;
     }

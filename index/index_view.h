@@ -36,10 +36,17 @@ struct IndexView {
     WORD LineCount;
     WORD LineCapacity;
     WORD MaxScroll;
-    WORD FocusRun; // the run with the keyboard focus, counted among all runs from the first
+    WORD FocusRun;       // the run with the keyboard focus, counted among all runs from the first
+    std::int32_t Indent; // IndexIndent at the surface's resolution, set by the layout
 };
 
-constexpr int IndexIndent = 13; // pixels per level, and the width of the marker column
+// Pixels per level, and the width of the marker column, at 96 dots per inch; the markers in it are
+// IndexMarkerSize pixels square. Both grow with the surface's resolution.
+constexpr int IndexIndent = 13;
+constexpr int IndexMarkerSize = 9;
+
+// Pixels at 96 dots per inch as many at the surface's resolution.
+int IndexPixels(HDC surface, int pixels);
 
 // Results of LayoutIndex besides 0.
 constexpr WORD IndexLayoutNoText = 2;

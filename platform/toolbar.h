@@ -41,3 +41,8 @@ constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 // Not a call of the system's: paints the toolbar's background in the colour, or with CLR_DEFAULT
 // as the desktop paints toolbars, at once. FALSE without a toolbar.
 BOOL SetToolbarBackground(HWND toolbar, COLORREF colour);
+
+// Not a call of the system's: draws the toolbar's images again for the resolution of the screen
+// its window is on now, smoothly stretched from the art (on Linux the toolbar does so itself).
+// FALSE without a toolbar.
+BOOL FitToolbarImages(HWND toolbar);

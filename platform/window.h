@@ -24,6 +24,9 @@ constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203; // only to a window whose class has CS_DBLCLKS
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
+// The window is now on a screen of another resolution: the low word of wParam is the new dots per
+// inch, lParam a RECT of the size and place the system suggests for it there. Windows only.
+constexpr UINT WM_DPICHANGED = 0x02E0;
 
 constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_SHIFT = 0x0004;

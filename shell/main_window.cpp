@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/surface.h"
 #include "platform/system_info.h"
+#include "platform/toolbar.h"
 #include "platform/window.h"
 #include "product/product_info.h"
 #include "shell/bookmarks.h"
@@ -105,6 +106,20 @@ LRESULT OnCreate(HWND window) {
 
 LRESULT OnSize(HWND window, LPARAM size) {
     OnViewSize(window, LOWORD(size), HIWORD(size));
+    return 0;
+}
+
+// The window went to a screen of another resolution: the toolbar's images and the article's fonts
+// are made for it, and the window takes the place the system suggests, where the article is laid
+// out again.
+LRESULT OnDpiChanged(HWND window, LPARAM suggested) {
+    FitToolbarImages(AppSettings.Toolbar);
+    if (AppSettings.View) {
+        ZoomReaderView(AppSettings.View, AppSettings.View->Font);
+    }
+    const RECT& place = *reinterpret_cast<const RECT*>(suggested);
+    MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               TRUE);
     return 0;
 }
 
@@ -226,6 +241,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CREATE: return OnCreate(window);
     case WM_DESTROY: return OnDestroy(window);
     case WM_SIZE: return OnSize(window, lParam);
+    case WM_DPICHANGED: return OnDpiChanged(window, lParam);
     case WM_ERASEBKGND: return OnEraseBackground(window, wParam);
     case WM_PAINT: return OnPaint(window, wParam);
     case WM_KEYDOWN: return HandleViewKey(window, wParam);

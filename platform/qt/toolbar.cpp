@@ -212,3 +212,8 @@ BOOL SetToolbarBackground(HWND toolbar, COLORREF colour) {
     bar->update();
     return TRUE;
 }
+
+// Qt draws the images for the screen's scale itself.
+BOOL FitToolbarImages(HWND toolbar) {
+    return IsWindow(toolbar) && !toolbar->remote && toolbar->widget ? TRUE : FALSE;
+}

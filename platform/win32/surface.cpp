@@ -2,6 +2,7 @@
 #include "platform/surface.h"
 #include "platform/accessible_client.h"
 #include "platform/text_placement.h"
+#include "platform/win32/dots_per_inch.h"
 #include "platform/win32/gdi_objects.h"
 #include "platform/win32/test_device.h"
 #include "platform/win32/windows_api.h"
@@ -37,12 +38,7 @@ int TestDrawText(TestDevice& device, const WCHAR* text, int count, RECT* rect, U
 constexpr int DefaultPoints = 12;
 
 LONG DefaultFontHeight() {
-    win::HDC screen = win::GetDC(nullptr);
-    const int pixelsPerInch = screen ? win::GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) {
-        win::ReleaseDC(nullptr, screen);
-    }
-    return -win::MulDiv(DefaultPoints, pixelsPerInch > 0 ? pixelsPerInch : 96, 72);
+    return -win::MulDiv(DefaultPoints, WindowDotsPerInch(nullptr), 72);
 }
 
 } // namespace
@@ -94,11 +90,14 @@ HGDIOBJ SelectObject(HDC surface, HGDIOBJ object) {
     return FromReal<HGDIOBJ>(previous);
 }
 
+// A window's surface has the window's own resolution, which follows the screen it is on.
 int GetDeviceCaps(HDC surface, int index) {
     if (TestDevice* device = AsTestDevice(surface)) {
         return device->DeviceCaps(index);
     }
-    return win::GetDeviceCaps(Real(surface), index);
+    win::HWND window =
+        index == LOGPIXELSX || index == LOGPIXELSY ? win::WindowFromDC(Real(surface)) : nullptr;
+    return window ? WindowDotsPerInch(window) : win::GetDeviceCaps(Real(surface), index);
 }
 
 int MulDiv(int number, int numerator, int denominator) {
