@@ -81,7 +81,7 @@ class QtSpeechVoice final : public SpeechVoice {
             silenceLeft_ = std::max(silence_.remainingTime(), 1);
             silence_.stop();
         } else if (current_.number != 0) {
-            speech_->pause();
+            speech_->pause(QTextToSpeech::BoundaryHint::Immediate);
         }
     }
 
@@ -108,7 +108,7 @@ class QtSpeechVoice final : public SpeechVoice {
         paused_ = false;
         if (current_.number != 0) {
             current_ = {};
-            speech_->stop();
+            speech_->stop(QTextToSpeech::BoundaryHint::Immediate);
         }
     }
 
