@@ -3,8 +3,9 @@ highlight between them and chooses neither: Alt+F, C, Enter opens Choose Section
 clipboard as it was; Alt+F, C, C, Enter copies the article."""
 
 import subprocess
+import time
 
-from lumera_e2e import Settings, fail, start_reader, wait_for, window_named, xdotool
+from lumera_e2e import SETTLE, Settings, fail, start_reader, wait_for, window_named, xdotool
 
 SETTINGS = """Windows Registry Editor Version 5.00
 
@@ -25,12 +26,20 @@ def dialog_window():
     return window_named("Choose Section")
 
 
+def in_the_file_menu(reader, *keys):
+    """Alt+F, then each key to the open menu (not through the main window, which would close it)."""
+    reader.keys("alt+f")
+    for key in keys:
+        xdotool("key", key)
+        time.sleep(SETTLE)
+
+
 with Settings() as settings:
     settings.write(SETTINGS)
     reader = start_reader(settings)
     # xclip stays behind to serve the text until another program takes the clipboard.
     subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=BEFORE, timeout=10)
-    reader.keys("alt+f", "c", "Return")
+    in_the_file_menu(reader, "c", "Return")
     wait_for(dialog_window, "Alt+F, C, Enter opened no Choose Section dialog")
     if clipboard() != BEFORE:
         fail("Alt+F, C, Enter changed the clipboard to %r" % clipboard()[:80])
@@ -38,7 +47,7 @@ with Settings() as settings:
     xdotool("key", "Escape")
     wait_for(lambda: not dialog_window(), "Escape left Choose Section open")
 
-    reader.keys("alt+f", "c", "c", "Return")
+    in_the_file_menu(reader, "c", "c", "Return")
     copied = wait_for(lambda: clipboard() != BEFORE and clipboard(),
                       "Alt+F, C, C, Enter did not copy the article")
     if dialog_window():
