@@ -9,6 +9,7 @@
 Run as `python3 tour.py <lumera> <lumera-cli>`; each step's screen goes to LUMERA_E2E_SHOTS.
 """
 
+import glob
 import os
 import subprocess
 import sys
@@ -82,11 +83,12 @@ def clipboard():
 
 
 def printed_file(settings):
-    """The PDF file the page setup offers, in the (scenario's) home folder, once it is there."""
+    """The PDF file the page setup offers, named after the article, in the (scenario's) home
+    folder, once it is there."""
     for folder in ("Documents", ""):
-        path = os.path.join(settings.folder, folder, "Lumera.pdf")
-        if os.path.exists(path) and os.path.getsize(path) > 0:
-            return path
+        for path in glob.glob(os.path.join(settings.folder, folder, "*.pdf")):
+            if os.path.getsize(path) > 0:
+                return path
     return None
 
 
