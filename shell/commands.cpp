@@ -1,6 +1,7 @@
 #include "shell/commands.h"
 #include "about/about_dialog.h"
 #include "about/web_link.h"
+#include "calendar/this_week.h"
 #include "fontdialog/font_dialog.h"
 #include "index/choose_section.h"
 #include "output/copy_article.h"
@@ -18,6 +19,7 @@
 #include "shell/zoom.h"
 #include "state/app_settings.h"
 #include "view/reader_view.h"
+#include "yeardialog/years_readings.h"
 
 namespace {
 
@@ -93,6 +95,19 @@ void CheckForUpdates(HWND window) {
     }
 }
 
+// The year's list; a row chosen there opens its article, and this week's stays unpinned.
+void YearsReadings(HWND window) {
+    const WORD chosen =
+        ShowYearsReadings(AppSettings.Instance, AppSettings.MainWindow, AppSettings.Font);
+    if (chosen == 0) {
+        return;
+    }
+    const CivilDate today = TodayLocalDate();
+    const bool thisWeek =
+        chosen == ThisWeeksArticle(DayNumberFromCivil(today.month, today.day, today.year));
+    GoToArticle(window, thisWeek ? 0 : chosen);
+}
+
 void ScheduleByTimeZone(HWND window) {
     ChooseSchedule(window, ScheduleChoice::TimeZone);
 }
@@ -129,6 +144,7 @@ constexpr Command Commands[] = {
     {CommandReadAloud, ReadAloud},
     {CommandReadAloudKey, ReadAloud},
     {CommandSpeechSettings, OpenSpeechSettings},
+    {CommandYearsReadings, YearsReadings},
     {CommandScheduleTimeZone, ScheduleByTimeZone},
     {CommandScheduleIsrael, ScheduleOfIsrael},
     {CommandScheduleDiaspora, ScheduleOfDiaspora},
@@ -138,6 +154,19 @@ constexpr Command Commands[] = {
     {CommandAbout, ShowAboutDialog},
     {CommandCheckForUpdates, CheckForUpdates},
 };
+
+// Two commands under one identifier would leave the second out of reach: each comes once.
+constexpr bool EachIdentifierOnce() {
+    for (std::size_t i = 0; i < std::size(Commands); ++i) {
+        for (std::size_t j = i + 1; j < std::size(Commands); ++j) {
+            if (Commands[i].id == Commands[j].id) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(EachIdentifierOnce());
 
 } // namespace
 

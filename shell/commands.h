@@ -28,10 +28,11 @@ constexpr WORD CommandSearchPrevious = 40015;
 constexpr WORD CommandReadAloud = 40028;
 constexpr WORD CommandSpeechSettings = 40029;
 constexpr WORD CommandReadAloudKey = 40030; // Ctrl+R, also when the menu's item is greyed
+constexpr WORD CommandYearsReadings = 40040;
 // The schedule's three choices, in this order: the time zone's, Israel's, the diaspora's.
-constexpr WORD CommandScheduleTimeZone = 40032;
-constexpr WORD CommandScheduleIsrael = 40033;
-constexpr WORD CommandScheduleDiaspora = 40034;
+constexpr WORD CommandScheduleTimeZone = 40042;
+constexpr WORD CommandScheduleIsrael = 40043;
+constexpr WORD CommandScheduleDiaspora = 40044;
 
 // Takes Check For Updates out of the menu, for a build whose updates come through the system's
 // package manager; the command then does nothing, from wherever it comes.

@@ -529,6 +529,10 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
 }
 
 void TellListChanges(Exposure* exposure, QWidget* area, const AccessibleContent& now) {
+    if (now.name != exposure->last.name) { // the year list is named by the year it shows
+        QAccessibleEvent renamed(area, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     if (now.text != exposure->last.text) {
         ForgetParts(exposure);
         QAccessibleEvent reordered(area, QAccessible::ObjectReorder);

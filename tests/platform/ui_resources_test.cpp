@@ -73,10 +73,11 @@ TEST(UiResources, MainMenuHasEveryItem) {
                  {117, u"Search A&gain", u"F3"},
                  {40015, u"Search Pre&vious", u"Shift+F3"},
                  {0, nullptr, nullptr},
+                 {40040, u"&Year's Readings...", u""},
                  {1, u"Sche&dule", nullptr}});
     ExpectPopup(
         menu[2].children.back(), u"Sche&dule",
-        {{40032, u"As the &Time Zone", u""}, {40033, u"&Israel", u""}, {40034, u"&Diaspora", u""}});
+        {{40042, u"As the &Time Zone", u""}, {40043, u"&Israel", u""}, {40044, u"&Diaspora", u""}});
 }
 
 // Alt and a letter opens one popup; inside it every item has a letter, which several may share.

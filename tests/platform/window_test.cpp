@@ -252,7 +252,7 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     // The schedule's choices, a submenu of Go: one exclusive group with radio marks.
     QMenu* schedule = bar->actions()[2]->menu()->actions().back()->menu();
     ASSERT_NE(schedule, nullptr);
-    ASSERT_TRUE(CheckMenuRadioItem(menu, 40032, 40034, 40033, MF_BYCOMMAND));
+    ASSERT_TRUE(CheckMenuRadioItem(menu, 40042, 40044, 40043, MF_BYCOMMAND));
     const QList<QAction*> choices = schedule->actions();
     ASSERT_EQ(choices.size(), 3);
     ASSERT_NE(choices[0]->actionGroup(), nullptr);
@@ -260,12 +260,12 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(choices[i]->actionGroup(), choices[0]->actionGroup()) << i;
         EXPECT_EQ(choices[i]->isChecked(), i == 1) << i;
-        EXPECT_EQ(GetMenuState(menu, 40032 + i, 0), i == 1 ? MFS_CHECKED : MFS_UNCHECKED) << i;
+        EXPECT_EQ(GetMenuState(menu, 40042 + i, 0), i == 1 ? MFS_CHECKED : MFS_UNCHECKED) << i;
     }
-    ASSERT_TRUE(CheckMenuRadioItem(menu, 40032, 40034, 40032, MF_BYCOMMAND));
+    ASSERT_TRUE(CheckMenuRadioItem(menu, 40042, 40044, 40042, MF_BYCOMMAND));
     EXPECT_TRUE(choices[0]->isChecked());
     EXPECT_FALSE(choices[1]->isChecked());
-    EXPECT_FALSE(CheckMenuRadioItem(menu, 40032, 40034, 999, MF_BYCOMMAND));
+    EXPECT_FALSE(CheckMenuRadioItem(menu, 40042, 40044, 999, MF_BYCOMMAND));
 
     received.clear();
     file[7]->trigger();
