@@ -48,7 +48,7 @@ struct AppSettingsRecord {
     WORD BookmarkCount;
     WORD* Bookmarks; // the stored list of article numbers, ended by a 0 entry
     BYTE TransientFlags;
-    DWORD NightColors; // stored: 0 off, 1 on, 2 as the desktop's palette is dark or light
+    DWORD NightColors;     // stored: 0 off, 1 on, 2 as the desktop's palette is dark or light
     WCHAR SpeechVoice[64]; // the voice chosen for Read Aloud by its name; empty for the engine's
     WORD SpeechRate;       // its speed in percent of the normal, 50 to 200; 0 when not chosen
 };

@@ -158,8 +158,8 @@ bool SystemSpeechEngineInstalled() {
 SpeechVoice* OpenSystemSpeechVoice(const WCHAR** reason) {
     win::CoInitializeEx(nullptr, win::COINIT_APARTMENTTHREADED);
     sapi::ISpVoice* voice = nullptr;
-    if (win::CoCreateInstance(sapi::CLSID_SpVoice, nullptr, win::CLSCTX_INPROC_SERVER, sapi::IID_ISpVoice,
-                              reinterpret_cast<void**>(&voice)) < 0 ||
+    if (win::CoCreateInstance(sapi::CLSID_SpVoice, nullptr, win::CLSCTX_INPROC_SERVER,
+                              sapi::IID_ISpVoice, reinterpret_cast<void**>(&voice)) < 0 ||
         !voice) {
         *reason = u"The system's speech engine could not be started.";
         return nullptr;
