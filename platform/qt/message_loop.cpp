@@ -177,7 +177,10 @@ HACCEL LoadAcceleratorsW(HINSTANCE, const WCHAR* tableName) {
                                   &table->entries)) {
         return nullptr;
     }
-    return table.release(); // tables live as long as the program
+    // Tables live as long as the program, as a loaded resource does.
+    static std::vector<std::unique_ptr<PlatformAccelTable>> loaded;
+    loaded.push_back(std::move(table));
+    return loaded.back().get();
 }
 
 BOOL TranslateAcceleratorW(HWND window, HACCEL table, MSG* message) {

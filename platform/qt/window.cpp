@@ -24,7 +24,7 @@ namespace {
 struct WindowClass {
     WNDCLASSW fields;
     std::u16string name;
-    HMENU menu; // loaded once; every window of the class shares it
+    std::unique_ptr<PlatformMenu> menu; // loaded once; every window of the class shares it
 };
 
 std::deque<WindowClass>& Classes() {
@@ -90,7 +90,7 @@ HWND MakeWindow(const WindowClass& windowClass, const WCHAR* title, DWORD style,
         window->widget = window->client;
         return window;
     }
-    window->menu = menu ? menu : windowClass.menu;
+    window->menu = menu ? menu : windowClass.menu.get();
     StartWatchingForSessionEnd();
     BuildFrame(window);
     window->widget->setWindowTitle(QString::fromUtf16(window->title.c_str()));
@@ -125,12 +125,12 @@ ATOM RegisterClassW(const WNDCLASSW* windowClass) {
         FindClass(windowClass->lpszClassName)) {
         return 0;
     }
-    HMENU menu = nullptr;
+    std::unique_ptr<PlatformMenu> menu;
     if (windowClass->lpszMenuName && IS_INTRESOURCE(windowClass->lpszMenuName)) {
-        menu = LoadMenuResource(
-            static_cast<WORD>(reinterpret_cast<std::uintptr_t>(windowClass->lpszMenuName)));
+        menu.reset(LoadMenuResource(
+            static_cast<WORD>(reinterpret_cast<std::uintptr_t>(windowClass->lpszMenuName))));
     }
-    Classes().push_back({*windowClass, windowClass->lpszClassName, menu});
+    Classes().push_back({*windowClass, windowClass->lpszClassName, std::move(menu)});
     Classes().back().fields.lpszClassName = Classes().back().name.c_str();
     return static_cast<ATOM>(0xC000 + Classes().size());
 }
