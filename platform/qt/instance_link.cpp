@@ -48,6 +48,19 @@ bool IsPrivateFolder(const QByteArray& path, bool allowOthersToRead) {
     return (info.st_mode & (allowOthersToRead ? 022 : 077)) == 0;
 }
 
+// The lock and the socket can only be made in a folder that takes new files: a read-only one (no
+// write permission, or a read-only mount) would leave every start to run alone.
+bool TakesNewFiles(const QByteArray& folder) {
+    QByteArray probe = folder + "/.lumera-probe-XXXXXX";
+    const int fd = mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    unlink(probe.constData());
+    return true;
+}
+
 // A folder of the user's own at `path`, made when missing; a folder of theirs that others may
 // enter is closed to them first.
 bool MakePrivateFolder(const QByteArray& path) {
@@ -56,7 +69,7 @@ bool MakePrivateFolder(const QByteArray& path) {
     if (lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()) {
         chmod(path.constData(), 0700);
     }
-    return IsPrivateFolder(path, false);
+    return IsPrivateFolder(path, false) && TakesNewFiles(path);
 }
 
 QByteArray CacheFolder() {
@@ -227,7 +240,8 @@ HWND AskRunningInstance(const QString& className, const QString& title) {
 
 QString InstanceRuntimeFolder() {
     QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime, true)) {
+    if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime, true) &&
+        TakesNewFiles(runtime)) {
         return QFile::decodeName(runtime);
     }
     // Anyone can make a folder of this name in the temporary folder before the user does; one

@@ -11,9 +11,9 @@
 LRESULT SendRemoteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 HWND RemoteParent(HWND window);
 
-// The folder the socket and its lock live in: $XDG_RUNTIME_DIR when no one else can write in it,
-// else a folder of this user's alone in the temporary folder, else one in their cache folder,
-// else a new one of a name no one knows. Empty when none can be had.
+// The folder the socket and its lock live in: $XDG_RUNTIME_DIR when no one else can write in it
+// and this process can, else a folder of this user's alone in the temporary folder, else one in
+// their cache folder, else a new one of a name no one knows. Empty when none can be had.
 QString InstanceRuntimeFolder();
 
 // The socket of the running instance of this graphical session, in that folder; its lock is the

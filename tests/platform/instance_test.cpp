@@ -75,6 +75,10 @@ TEST(InstanceFolder, OnlyAFolderOfTheUsersAloneIsUsed) {
          },
          "/tmp/lumera-"},
         {"no runtime folder", [](const QString&) { return QByteArray(); }, "/tmp/lumera-"},
+        // The process's own folder in /proc: nobody else may write in it, nor can anyone make a
+        // file there, root included.
+        {"a runtime folder that takes no files",
+         [](const QString&) { return "/proc/" + QByteArray::number(getpid()); }, "/tmp/lumera-"},
         {"another user's folder in the temporary folder",
          [&](const QString& scratch) {
              const QByteArray taken = QFile::encodeName(scratch + "/tmp" + own);
