@@ -3,10 +3,13 @@
 //   foreground                    ->  chain <id> <parent id> ... |  none
 //   send <id> <message> <wparam>  ->  result <value>             (WM_COMMAND with lParam 0 only)
 //   activate <id>                 ->  ok
+//   startup <kind> <value>        ->  ok     (the launcher's x11 startup id or wayland token, hex)
+//   finished <id>                 ->  ok     (the hand-over is over: the launch feedback ends)
 // In a chain, id 0 is a window of the running instance that has no handle (a message box), which
 // is still one of its dialogs and not the main window.
 #include "platform/qt/instance_link.h"
 #include "platform/qt/instance_socket.h"
+#include "platform/qt/launch_feedback.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/qt/window_object.h"
 #include "platform/window.h"
@@ -37,6 +40,7 @@ constexpr int RetryPauseMs = 50;
 int lockFile = -1;
 LineClient client;
 std::map<quint32, std::unique_ptr<PlatformWindow>> remoteWindows;
+HWND handedTo = nullptr; // the running instance's window this start found
 
 // A folder that is this user's alone: a folder (not a link to one), theirs, and one in which no
 // one else can put a socket or a lock of their own.
@@ -168,10 +172,16 @@ QString Answer(const QStringList& words) {
         if (QWidget* widget = WidgetForWindow(LocalWindowWithId(words[1].toUInt()))) {
             // Out of the task bar the way it went in: maximized again if it was.
             widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
-            widget->show();
-            widget->raise();
-            widget->activateWindow();
+            ActivateForLaunch(widget);
         }
+        return QStringLiteral("ok");
+    }
+    if (words.size() == 3 && words[0] == u"startup") {
+        TakeLaunchFeedback(words[1].toLatin1(), QByteArray::fromHex(words[2].toLatin1()));
+        return QStringLiteral("ok");
+    }
+    if (words.size() == 2 && words[0] == u"finished") {
+        EndLaunchFeedback(WidgetForWindow(LocalWindowWithId(words[1].toUInt())));
         return QStringLiteral("ok");
     }
     return QStringLiteral("unknown");
@@ -230,10 +240,15 @@ HWND AskRunningInstance(const QString& className, const QString& title) {
     QStringList words =
         Ask(QStringLiteral("find %1 %2").arg(Hex(className), Hex(title)), AnswerTimeoutMs)
             .split(u' ');
-    if (words.size() == 2 && words[0] == u"window") {
-        return RemoteWindow(words[1].toUInt(), 0);
+    if (words.size() != 2 || words[0] != u"window") {
+        return nullptr;
     }
-    return nullptr;
+    handedTo = RemoteWindow(words[1].toUInt(), 0);
+    const QByteArray feedback = LaunchFeedbackRequest();
+    if (!feedback.isEmpty()) {
+        Ask(QString::fromLatin1(feedback), AnswerTimeoutMs);
+    }
+    return handedTo;
 }
 
 } // namespace
@@ -366,6 +381,12 @@ LRESULT SendRemoteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             HandledTimeoutMs)
             .split(u' ');
     return words.size() == 2 && words[0] == u"result" ? words[1].toLongLong() : 0;
+}
+
+void FinishHandOver() {
+    if (handedTo && client.IsConnected()) {
+        Ask(QStringLiteral("finished %1").arg(handedTo->remoteId), AnswerTimeoutMs);
+    }
 }
 
 HWND RemoteParent(HWND window) {

@@ -1,4 +1,6 @@
 #include "platform/program_entry.h"
+#include "platform/qt/instance_link.h"
+#include "platform/qt/launch_feedback.h"
 #include "platform/window.h"
 
 #include <QApplication>
@@ -39,6 +41,7 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
     int qtArgumentCount = 1;
     char programName[] = "lumera";
     char* qtArguments[] = {argv && argv[0] ? argv[0] : programName, nullptr};
+    KeepLaunchFeedback(); // before Qt takes the launcher's id for a window of its own
     QtMessageHandler previous = qInstallMessageHandler(OnMessageWhileStarting);
     QApplication application(qtArgumentCount, qtArguments);
     qInstallMessageHandler(previous);
@@ -56,5 +59,7 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
         commandLine += (i > 1 ? " " : "") + QByteArray(argv[i]);
     }
     // The desktop launcher has no show command of its own: the window opens the usual way.
-    return entry(ProgramInstance(), nullptr, commandLine.data(), SW_SHOWDEFAULT);
+    const int status = entry(ProgramInstance(), nullptr, commandLine.data(), SW_SHOWDEFAULT);
+    FinishHandOver();
+    return status;
 }

@@ -40,8 +40,7 @@ with SettingsAtHome() as settings:
     press(window_named("Page Setup"), "Return")
     wait_for(lambda: window_named("Error Printing"), "the failed write was not reported", 20)
     press(window_named("Error Printing"), "Return")
-    pdf = os.path.join(settings.folder, "Lumera.pdf")
-    if os.path.exists(pdf):
+    if [name for name in os.listdir(settings.folder) if name.endswith(".pdf")]:
         fail("a PDF that could not be written whole was left")
     reader.quit()
     if not settings.values().get("DevMode"):
