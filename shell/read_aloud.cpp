@@ -52,27 +52,14 @@ std::size_t FirstPieceOnScreen(ReaderView* view) {
     return i;
 }
 
-bool Queue(int piece, bool silence, DWORD milliseconds, const std::u16string& words) {
-    DWORD number = 0;
-    const bool queued = silence ? state.voice->SpeakSilence(milliseconds, &number)
-                                : state.voice->Speak(words.c_str(), SPF_ASYNC, &number);
-    if (queued) {
-        state.streams.push_back({number, piece});
-    }
-    return queued;
-}
-
 void QueueFrom(const ArticleText* text, std::size_t first) {
-    for (std::size_t i = first; i < state.pieces.size(); ++i) {
-        const SpokenPiece& piece = state.pieces[i];
-        const int index = static_cast<int>(i);
-        if (piece.kind == SpokenKind::Pause) {
-            Queue(index, true, RulePauseMs, {});
-            continue;
-        }
-        Queue(index, false, 0, SpokenWords(text, piece));
-        if (piece.kind == SpokenKind::Heading) {
-            Queue(index, true, HeadingPauseMs, {});
+    for (const SpokenStream& stream : SpokenStreams(text, state.pieces, first)) {
+        DWORD number = 0;
+        const bool queued = stream.words.empty()
+                                ? state.voice->SpeakSilence(stream.silence, &number)
+                                : state.voice->Speak(stream.words.c_str(), SPF_ASYNC, &number);
+        if (queued) {
+            state.streams.push_back({number, static_cast<int>(stream.piece)});
         }
     }
 }

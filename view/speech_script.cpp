@@ -121,3 +121,20 @@ std::u16string SpokenWords(const ArticleText* text, const SpokenPiece& piece) {
     }
     return words;
 }
+
+std::vector<SpokenStream> SpokenStreams(const ArticleText* text,
+                                        const std::vector<SpokenPiece>& pieces, std::size_t first) {
+    std::vector<SpokenStream> streams;
+    for (std::size_t i = first; i < pieces.size(); ++i) {
+        const SpokenPiece& piece = pieces[i];
+        if (piece.kind == SpokenKind::Pause) {
+            streams.push_back({i, {}, RulePauseMs});
+            continue;
+        }
+        streams.push_back({i, SpokenWords(text, piece), 0});
+        if (piece.kind == SpokenKind::Heading) {
+            streams.push_back({i, {}, HeadingPauseMs});
+        }
+    }
+    return streams;
+}

@@ -30,3 +30,14 @@ std::u16string SpokenWords(const ArticleText* text, const SpokenPiece& piece);
 // How long a rule's pause lasts, and the pause after a heading.
 constexpr DWORD RulePauseMs = 700;
 constexpr DWORD HeadingPauseMs = 400;
+
+// What a voice is given, stream by stream, for the pieces from `first` on: a sentence's words, a
+// heading's words and then a short silence, a rule's longer silence. Read Aloud and lumera-cli
+// speak both speak these.
+struct SpokenStream {
+    std::size_t piece; // the index of the piece the stream belongs to
+    std::u16string words;
+    DWORD silence; // milliseconds, for a stream of silence (words empty)
+};
+std::vector<SpokenStream> SpokenStreams(const ArticleText* text,
+                                        const std::vector<SpokenPiece>& pieces, std::size_t first);

@@ -31,14 +31,29 @@ constexpr ULONGLONG EventBit(int kind) {
 }
 constexpr ULONGLONG EventFlagCheck = (1ull << 30) | (1ull << 33);
 
+// E_NOTIMPL: a method an engine leaves out (Wine's file stream, for one).
+constexpr HRESULT NotImplemented = static_cast<HRESULT>(0x80004001);
+
 // SPEAKFLAGS.
 constexpr win::DWORD SpeakAsync = 1;
 constexpr win::DWORD SpeakPurge = 2;
 constexpr win::DWORD SpeakIsXml = 8;
 constexpr win::DWORD SpeakIsNotXml = 16;
 
-// SPFILEMODE and the stream format a wave file is bound with.
+// SPFILEMODE, and WAVEFORMATEX for the PCM a wave file is bound with (18 bytes, unpadded).
 constexpr int FileCreateAlways = 3;
+#pragma pack(push, 1)
+struct WaveFormat {
+    WORD formatTag; // 1, PCM
+    WORD channels;
+    win::DWORD samplesPerSecond;
+    win::DWORD bytesPerSecond;
+    WORD blockAlign;
+    WORD bitsPerSample;
+    WORD extraSize;
+};
+#pragma pack(pop)
+static_assert(sizeof(WaveFormat) == 18);
 
 struct ISpNotifySource : win::IUnknown {
     virtual HRESULT __stdcall SetNotifySink(win::IUnknown* sink) = 0;

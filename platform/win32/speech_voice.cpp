@@ -164,5 +164,11 @@ SpeechVoice* OpenSystemSpeechVoice(const WCHAR** reason) {
         *reason = u"The system's speech engine could not be started.";
         return nullptr;
     }
+    // An engine that only pretends to speak (Wine's refuses every text) counts as none.
+    if (voice->Speak(L"<silence msec=\"0\"/>", sapi::SpeakAsync | sapi::SpeakIsXml, nullptr) < 0) {
+        voice->Release();
+        *reason = u"The system's speech engine cannot speak.";
+        return nullptr;
+    }
     return new SapiSpeechVoice(voice);
 }
