@@ -5,6 +5,7 @@
 #include "fontdialog/font_dialog.h"
 #include "index/choose_section.h"
 #include "output/copy_article.h"
+#include "output/export_readings.h"
 #include "output/print_article.h"
 #include "platform/menu.h"
 #include "platform/window.h"
@@ -145,6 +146,7 @@ constexpr Command Commands[] = {
     {CommandReadAloudKey, ReadAloud},
     {CommandSpeechSettings, OpenSpeechSettings},
     {CommandYearsReadings, YearsReadings},
+    {CommandExportReadings, ExportReadings},
     {CommandScheduleTimeZone, ScheduleByTimeZone},
     {CommandScheduleIsrael, ScheduleOfIsrael},
     {CommandScheduleDiaspora, ScheduleOfDiaspora},

@@ -29,6 +29,7 @@ constexpr WORD CommandReadAloud = 40028;
 constexpr WORD CommandSpeechSettings = 40029;
 constexpr WORD CommandReadAloudKey = 40030; // Ctrl+R, also when the menu's item is greyed
 constexpr WORD CommandYearsReadings = 40040;
+constexpr WORD CommandExportReadings = 40041;
 // The schedule's three choices, in this order: the time zone's, Israel's, the diaspora's.
 constexpr WORD CommandScheduleTimeZone = 40042;
 constexpr WORD CommandScheduleIsrael = 40043;

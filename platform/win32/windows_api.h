@@ -13,6 +13,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
+#include "platform/file_dialog.h"
 #include "platform/first_paint.h"
 #include "platform/font_enumeration.h"
 #include "platform/global_memory.h"

@@ -49,6 +49,7 @@ TEST(UiResources, MainMenuHasEveryItem) {
                  {40007, u"&Copy", u"Ctrl+C"},
                  {40009, u"&Append to ClipBoard", u"Ctrl+E"},
                  {40008, u"&Print", u"Ctrl+P"},
+                 {40041, u"&Export Readings...", u""},
                  {40005, u"E&xit", u"Ctrl+Q"}});
     ExpectPopup(menu[1], u"&View",
                 {{40010, u"&Night Colors", u""},

@@ -230,7 +230,7 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     ASSERT_EQ(bar->actions().size(), 3);
     EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("&File"));
     QList<QAction*> file = bar->actions()[0]->menu()->actions();
-    ASSERT_EQ(file.size(), 8);
+    ASSERT_EQ(file.size(), 9);
     EXPECT_EQ(file[2]->text(), QStringLiteral("&Choose Article"));
     EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     // The keys belong to the accelerator table; the shortcut is only the menu's hint.
@@ -268,7 +268,7 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     EXPECT_FALSE(CheckMenuRadioItem(menu, 40042, 40044, 999, MF_BYCOMMAND));
 
     received.clear();
-    file[7]->trigger();
+    file[8]->trigger();
     ASSERT_FALSE(received.empty());
     EXPECT_EQ(received[0].message, WM_COMMAND);
     EXPECT_EQ(received[0].wParam, MAKEWPARAM(40005, 0));

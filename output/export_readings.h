@@ -1,0 +1,9 @@
+// File > Export Readings: this Hebrew year's readings, in the schedule in force, saved as an
+// iCalendar file where the reader chooses.
+#pragma once
+
+#include "platform/types.h"
+
+// Nothing happens when the reader cancels; a file that cannot be written is reported in a box,
+// and whatever was in its place stays as it was.
+void ExportReadings(HWND owner);
