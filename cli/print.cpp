@@ -1,53 +1,54 @@
-// lumera-cli print: article N printed onto a PDF file through the program's own pagination,
-// header and footer, with the margins in thousandths of an inch.
+// lumera-cli print: article N printed through the program's own pagination, header and footer,
+// with the margins in thousandths of an inch: onto a PDF file on Linux, on a printer on Windows.
 #include "cli/article_number.h"
 #include "cli/article_options.h"
 #include "cli/command.h"
+#include "cli/print_target.h"
 #include "output/print_article.h"
 #include "platform/allocation.h"
 #include "platform/printer.h"
-#include "platform/qt/system_path.h"
 #include "view/reader_view.h"
-
-#include <QByteArray>
-#include <QList>
-#include <QString>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
-constexpr const char* Usage = "N -o FILE.pdf [--margins LEFT,TOP,RIGHT,BOTTOM] [--font FACE] "
-                              "[--size POINTS]";
+const std::string Usage = std::string("N ") + PrintTargetUsage +
+                          " [--margins LEFT,TOP,RIGHT,BOTTOM] [--font FACE] [--size POINTS]";
 constexpr int LargestMargin = 20000; // twenty inches
 
 struct PrintRequest {
     int article = 0;
     RECT margins{1000, 1000, 1000, 1000};
     ReaderView view{};
-    QString output;
+    std::u16string target;
+    const char* named = nullptr; // the target as the command line gave it
 };
 
+// Four numbers parted by commas, each a margin within range.
 bool ParseMargins(const char* text, RECT* margins) {
     LONG* sides[] = {&margins->left, &margins->top, &margins->right, &margins->bottom};
-    QList<QByteArray> parts = QByteArray(text).split(',');
-    if (parts.size() != 4) {
-        return false;
-    }
+    std::string rest(text);
     for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = rest.find(',');
+        if ((i < 3) != (comma != std::string::npos)) {
+            return false;
+        }
         int value = 0;
-        if (!ParseNumberInRange(parts[i].constData(), 0, LargestMargin, &value)) {
+        if (!ParseNumberInRange(rest.substr(0, comma).c_str(), 0, LargestMargin, &value)) {
             return false;
         }
         *sides[i] = value;
+        rest = i < 3 ? rest.substr(comma + 1) : std::string();
     }
     return true;
 }
 
 bool ParseOption(const char* option, const char* value, PrintRequest* request) {
-    if (std::strcmp(option, "-o") == 0) {
-        request->output = SystemPathText(value);
+    if (TakePrintTargetOption(option, value, &request->target)) {
+        request->named = value;
         return true;
     }
     if (std::strcmp(option, "--margins") == 0) {
@@ -68,21 +69,24 @@ bool ParseArguments(int argc, char** argv, PrintRequest* request) {
         return ParseOption(name, value, request);
     };
     return ParseArticleOptions(argc, argv, &request->article, option) &&
-           !request->output.isEmpty() && request->output.size() < 1024;
+           PrintTargetComplete(request->target);
 }
 
 int RunPrint(int argc, char** argv) {
     PrintRequest request;
     if (!ParseArguments(argc, argv, &request)) {
-        std::fprintf(stderr, "usage: lumera-cli print %s\n", Usage);
+        std::fprintf(stderr, "usage: lumera-cli print %s\n", Usage.c_str());
+        return 1;
+    }
+    DEVMODEW settings{};
+    if (!PrintTargetSettings(request.target, &settings)) {
+        std::fprintf(stderr, "lumera-cli: there is no printer to print on\n");
         return 1;
     }
     ArticleText* text = LoadArticleOrReport(request.article);
     if (!text) {
         return 1;
     }
-    DEVMODEW settings =
-        MakePrinterSettings(PdfPrinterName, reinterpret_cast<const WCHAR*>(request.output.utf16()));
     HDC printer = CreateDCW(nullptr, settings.dmDeviceName, nullptr, &settings);
     if (printer && !MarginsLeaveRoom(printer, request.margins)) {
         DeleteDC(printer);
@@ -97,12 +101,12 @@ int RunPrint(int argc, char** argv) {
     if (pages <= 0) {
         std::fprintf(stderr, "lumera-cli: cannot %s article %d to %s\n",
                      pages < 0 ? "write" : "print", request.article,
-                     SystemPathBytes(request.output).constData());
+                     request.named ? request.named : "the default printer");
         return 1;
     }
     return 0;
 }
 
-const CliCommandRegistration registration({"print", Usage, RunPrint, true});
+const CliCommandRegistration registration({"print", Usage.c_str(), RunPrint, true});
 
 } // namespace

@@ -1,19 +1,12 @@
 // lumera-cli render: article N laid out and painted by the reader's own layout and rendering, on
-// a white image of the view's size, written as a PNG.
+// a white picture of the view's size, written as a PNG.
 #include "cli/article_number.h"
 #include "cli/article_options.h"
 #include "cli/command.h"
+#include "cli/render_image.h"
 #include "platform/allocation.h"
-#include "platform/qt/system_path.h"
-#include "platform/surface.h"
-#include "platform/surface_backend.h"
-#include "platform/whole_file.h"
 #include "view/paint.h"
 #include "view/reader_view.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QString>
 
 #include <cstdio>
 #include <cstring>
@@ -64,9 +57,13 @@ bool ParseArguments(int argc, char** argv, RenderRequest* request) {
            request->height > 0 && request->output;
 }
 
-// Lays the article out in a view as large as the image and paints it from the requested row.
-bool Paint(const RenderRequest& request, ArticleText* text, QImage* image) {
-    HDC surface = CreateSurfaceOnImage(image);
+// Lays the article out in a view as large as the picture and paints it from the requested row.
+bool Paint(const RenderRequest& request, ArticleText* text, const RenderImage& image) {
+    HDC surface = image.Surface();
+    if (!surface) {
+        FreeMemory(text);
+        return false;
+    }
     RECT rect{0, 0, request.width, request.height};
     ReaderView* view = CreateReaderView(surface, &rect, request.font, 100);
     bool painted = false;
@@ -77,7 +74,6 @@ bool Paint(const RenderRequest& request, ArticleText* text, QImage* image) {
         FreeMemory(text);
     }
     DestroyReaderView(view, true);
-    DeleteDC(surface);
     return painted;
 }
 
@@ -91,19 +87,12 @@ int RunRender(int argc, char** argv) {
     if (!text) {
         return 1;
     }
-    QImage image(request.width, request.height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (!Paint(request, text, &image)) {
+    RenderImage image(request.width, request.height);
+    if (!Paint(request, text, image)) {
         std::fprintf(stderr, "lumera-cli: article %d could not be laid out\n", request.article);
         return 1;
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG") ||
-        !WriteWholeFile(reinterpret_cast<const WCHAR*>(SystemPathText(request.output).utf16()),
-                        reinterpret_cast<const BYTE*>(png.constData()),
-                        static_cast<std::size_t>(png.size()))) {
+    if (!image.WritePng(request.output)) {
         std::fprintf(stderr, "lumera-cli: cannot write %s\n", request.output);
         return 1;
     }

@@ -203,18 +203,37 @@ with PrivateCups() as cups, SettingsOnCups(cups.socket) as settings:
     article = subprocess.run(settings.command(CLI) + ["text", str(lesson)],
                              env=settings.environment(), capture_output=True,
                              check=True).stdout.decode("latin-1")
-    pages = [page.strip() for page in text.split("\f") if page.strip()]
-    if not pages:
-        fail("the printed PDF holds no text")
-    for number, page in enumerate(pages, start=1):
-        if not page.startswith('BS"D') or not page.endswith("Page %d" % number):
-            fail("printed page %d lacks its header or footer:\n%s" % (number, page[:200]))
-    printed = " ".join(" ".join(pages).split())
-    opening = [line for line in article.splitlines() if len(line.split()) >= 4][:3]
-    for line in opening:
-        words = " ".join(line.split()[:4])
-        if words not in printed:
-            fail("the article's words %r are not on the printed pages" % words)
+
+    def check_pages(text, by):
+        pages = [page.strip() for page in text.split("\f") if page.strip()]
+        if not pages:
+            fail("the PDF printed by %s holds no text" % by)
+        for number, page in enumerate(pages, start=1):
+            if not page.startswith('BS"D') or not page.endswith("Page %d" % number):
+                fail("page %d printed by %s lacks its header or footer:\n%s"
+                     % (number, by, page[:200]))
+        printed = " ".join(" ".join(pages).split())
+        opening = [line for line in article.splitlines() if len(line.split()) >= 4][:3]
+        for line in opening:
+            words = " ".join(line.split()[:4])
+            if words not in printed:
+                fail("the article's words %r are not on the pages printed by %s" % (words, by))
+
+    check_pages(text, "the reader")
     if settings.values().get("DevMode", b"").find(QUEUE.encode("utf-16-le")) < 0:
         fail("the CUPS queue was not stored as the printer")
+
+    # The Windows lumera-cli prints on the default printer, or the one named, as the reader does.
+    if settings.command(CLI)[0] == "wine":
+        for named in ([], ["--printer", QUEUE]):
+            command = settings.command(CLI) + ["print", str(lesson), *named]
+            if subprocess.run(command, env=settings.environment(), timeout=120).returncode != 0:
+                fail("%s failed" % " ".join(command[1:]))
+            try:
+                wait_for(lambda: any(pages_of(pdf) > 0 for pdf in new_pdfs()),
+                         "lumera-cli print %s reached no queue" % named, 60)
+                check_pages(pdf_text(new_pdfs()[0]), "lumera-cli print %s" % " ".join(named))
+            finally:
+                for pdf in new_pdfs():
+                    os.remove(pdf)
 print("ok")
