@@ -114,13 +114,15 @@ void GetLocalTime(SYSTEMTIME* time) {
 
 DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* information) {
     const QByteArray zoneId = CurrentZoneId();
-    const QByteArray canonical = CanonicalZoneId(zoneId);
+    // Nearly every system names its zone by the database's own name, which has a Windows name
+    // at once; only another name for it is looked up among the database's links.
     QByteArray name = QTimeZone::ianaIdToWindowsId(zoneId);
     if (name.isEmpty()) {
+        const QByteArray canonical = CanonicalZoneId(zoneId);
         name = QTimeZone::ianaIdToWindowsId(canonical);
-    }
-    if (name.isEmpty()) {
-        name = canonical;
+        if (name.isEmpty()) {
+            name = canonical;
+        }
     }
     const qsizetype count = std::min<qsizetype>(name.size(), 31);
     for (qsizetype i = 0; i < count; ++i) {
