@@ -34,6 +34,7 @@ struct PlatformModule;
 struct PlatformKey;
 struct PlatformGlobal;
 struct PlatformMonitor;
+struct PlatformRegion;
 
 using HWND = PlatformWindow*;
 using HDC = PlatformSurface*;
@@ -50,6 +51,7 @@ using HINSTANCE = PlatformModule*;
 using HKEY = PlatformKey*;
 using HGLOBAL = PlatformGlobal*;
 using HMONITOR = PlatformMonitor*;
+using HRGN = PlatformRegion*;
 
 struct RECT {
     LONG left, top, right, bottom;

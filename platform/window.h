@@ -111,6 +111,17 @@ constexpr int SW_SHOWDEFAULT = 10;
 
 BOOL ShowWindow(HWND window, int showCommand); // whether it was visible before
 BOOL UpdateWindow(HWND window);                // paints now when anything is waiting to be painted
+
+// Moves the picture of the client area inside `scroll` by dx, dy, keeping to `clip` (either, when
+// none, the whole client area), without painting anything: the part the move uncovers keeps what
+// was there for the caller to draw. With SW_INVALIDATE Windows also asks the window to paint that
+// part, and any part it could not move because it was covered; Qt keeps the whole picture, so it
+// asks for nothing. No region is handed back (`update` must be none); `updateRect`, when given,
+// gets the uncovered part's bounds. 0 for a window without a client area, or one that is
+// painting right now; otherwise nonzero.
+constexpr UINT SW_INVALIDATE = 0x0002;
+int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
+                   RECT* updateRect, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL GetWindowRect(HWND window, RECT* rect); // screen coordinates
 BOOL GetClientRect(HWND window, RECT* rect); // 0, 0, client width, client height

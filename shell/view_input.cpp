@@ -10,7 +10,7 @@
 LRESULT OnVerticalScroll(HWND window, WPARAM wParam, LPARAM lParam) {
     const int amount = ScrollBarAmount(wParam, AppSettings.View);
     if (amount != 0) {
-        ScrollBy(AppSettings.View, amount, 1, true);
+        ScrollViewOnWindow(window, AppSettings.View, amount);
     }
     DefWindowProcW(window, WM_VSCROLL, wParam, lParam);
     if (amount != 0) {

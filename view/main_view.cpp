@@ -7,8 +7,11 @@
 #include "platform/window.h"
 #include "state/app_settings.h"
 #include "view/paint.h"
+#include "view/rows.h"
 #include "view/scroll_bar_sync.h"
 #include "view/style_fonts.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +79,51 @@ bool FitFontToView(ReaderView* view) {
     return true;
 }
 
+// The height of the row at a scroll position: an entry's, or that of the entry its gap follows.
+int RowHeightAt(const ReaderView& view, int position) {
+    int row = 0;
+    for (const LineEntry* entry = view.Lines; entry->Style != 0; ++entry) {
+        row += RowsOf(*entry);
+        if (position < row) {
+            return entry->RowHeight;
+        }
+    }
+    return 0;
+}
+
+// A scroll by one row moves the picture already on the window by that row's height and draws
+// only what the move uncovers: the row that comes into view, and what the rows no longer fill at
+// the bottom. A view showing a highlight or a selection (and the banner of a search match) is
+// drawn whole instead. False when the scroll is left to a whole repaint.
+bool MovePictureByOneRow(HWND window, ReaderView* view, int rows) {
+    if (!view || !window || (rows != 1 && rows != -1) || !view->Text || !view->Lines ||
+        view->PaintFrom || view->HighlightStart != 0 || view->HighlightEnd != 0 ||
+        view->SelectionStart != view->SelectionEnd) {
+        return false;
+    }
+    const int before = view->ScrollPos;
+    const int bottom = view->Top + view->Height;
+    const int oldEnd = PaintViewBand(view, bottom, bottom); // walks the rows, draws none
+    if (ScrollBy(view, rows, 0, true) != ScrollMovedOnly) {
+        return true; // nothing moved, so nothing is drawn, as for a whole repaint
+    }
+    const int shift = RowHeightAt(*view, std::min<int>(before, view->ScrollPos));
+    const RECT area{view->Left, view->Top, view->Left + view->Width, bottom};
+    if (shift <= 0 || shift >= view->Height ||
+        !ScrollWindowEx(window, 0, rows > 0 ? -shift : shift, &area, &area, nullptr, nullptr,
+                        SW_INVALIDATE)) {
+        PaintView(view, 1);
+        return true;
+    }
+    if (rows > 0) {
+        PaintViewBand(view, oldEnd - shift, bottom);
+    } else {
+        const int newEnd = PaintViewBand(view, view->Top, view->Top + shift);
+        PaintViewBand(view, newEnd, bottom);
+    }
+    return true;
+}
+
 } // namespace
 
 int ScrollBy(ReaderView* view, int rows, int repaint, bool clamp) {
@@ -104,8 +152,14 @@ int ScrollBy(ReaderView* view, int rows, int repaint, bool clamp) {
     return target != current ? ScrollMovedOnly : ScrollUnchanged;
 }
 
+void ScrollViewOnWindow(HWND window, ReaderView* view, int rows) {
+    if (!MovePictureByOneRow(window, view, rows)) {
+        ScrollBy(view, rows, 1, true);
+    }
+}
+
 void ScrollMainView(HWND window, int rows) {
-    ScrollBy(AppSettings.View, rows, 1, true);
+    ScrollViewOnWindow(window, AppSettings.View, rows);
     UpdateScrollBar(window);
 }
 

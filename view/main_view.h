@@ -15,6 +15,10 @@ constexpr int ScrollMovedOnly = 3; // the position changed and nothing was drawn
 // MaxScroll.
 int ScrollBy(ReaderView* view, int rows, int repaint, bool clamp);
 
+// ScrollBy with a repaint when the position changed, on the window the view is drawn on: a scroll
+// by one row moves the picture on the window and draws only the row it brings into view.
+void ScrollViewOnWindow(HWND window, ReaderView* view, int rows);
+
 // A scroll request of the keys, the wheel or the scroll bar: the main view moves by rows (positive
 // toward the end) and the scroll bar is set again.
 void ScrollMainView(HWND window, int rows);

@@ -3,6 +3,8 @@
 #include "platform/surface.h"
 #include "view/rows.h"
 
+#include <algorithm>
+
 namespace {
 
 // By day the stock black brush inside the surface's own pen, as a rule has always been drawn;
@@ -37,12 +39,10 @@ void DrawRowText(const ReaderView& view, const LineEntry& entry, int y) {
     DrawLineText(view.Surface, text, entry.Count, entry.X, y, entry.LineWidth, entry.RowHeight);
 }
 
-} // namespace
-
-int PaintView(ReaderView* view, int erase) {
-    if (!view || !view->Text || !view->Lines) {
-        return -1;
-    }
+// Walks the rows that fit from the start, drawing those that lie inside [top, bottom) after
+// erasing that band when asked to. The rows outside it are counted all the same, so RowsDrawn
+// and `stop` are what a paint of the whole view gives. The y below the last row that fits.
+int PaintRowsInBand(ReaderView* view, bool erase, int top, int bottom, LineEntry** stop) {
     view->RowsDrawn = 0;
     view->BannerShown = false;
     PaintStart start =
@@ -52,16 +52,20 @@ int PaintView(ReaderView* view, int erase) {
     const ColourScheme& colours = ViewColours(*view);
     COLORREF oldColour = GetTextColor(surface);
     COLORREF oldBack = SetBkColor(surface, colours.Background);
+    // Rows drawn over the erase need no background of their own.
+    int oldMode = erase ? SetBkMode(surface, TRANSPARENT) : 0;
     HFONT oldFont = SelectStyleFont(view, current | FontRequestSetsColour);
     if (erase) {
-        FillViewRect(surface, view->Left, view->Top, view->Width, view->Height, colours.Background);
+        FillViewRect(surface, view->Left, top, view->Width, bottom - top, colours.Background);
     }
 
     int y = start.y;
     int room = start.room;
     LineEntry* entry = start.entry;
     for (; entry->Style != 0 && room >= entry->RowHeight; ++entry) {
-        if (!IsTextRow(*entry)) {
+        if (y < top || y + entry->RowHeight > bottom) {
+            // outside the band: left as it is on the surface
+        } else if (!IsTextRow(*entry)) {
             DrawRule(surface, *entry, y, colours.Rule);
         } else {
             if ((current & FontRequestKeyMask) != (entry->Style & StyleFontKeyMask)) {
@@ -80,6 +84,21 @@ int PaintView(ReaderView* view, int erase) {
     SelectObject(surface, oldFont);
     SetTextColor(surface, oldColour);
     SetBkColor(surface, oldBack);
+    if (erase) {
+        SetBkMode(surface, oldMode);
+    }
+    *stop = entry;
+    return std::min(y, view->Top + view->Height);
+}
+
+} // namespace
+
+int PaintView(ReaderView* view, int erase) {
+    if (!view || !view->Text || !view->Lines) {
+        return -1;
+    }
+    LineEntry* stop = nullptr;
+    PaintRowsInBand(view, erase != 0, view->Top, view->Top + view->Height, &stop);
     if (view->SelectionStart != view->SelectionEnd) {
         PaintSelection(view);
     }
@@ -89,6 +108,15 @@ int PaintView(ReaderView* view, int erase) {
     if (view->HighlightStart != 0 || view->HighlightEnd != 0) {
         return PaintHighlight(view);
     }
-    view->PaintStop = entry;
+    view->PaintStop = stop;
     return 0;
+}
+
+int PaintViewBand(ReaderView* view, int top, int bottom) {
+    if (!view || !view->Text || !view->Lines) {
+        return -1;
+    }
+    top = std::max(top, view->Top);
+    bottom = std::min(bottom, view->Top + view->Height);
+    return PaintRowsInBand(view, top < bottom, top, std::max(top, bottom), &view->PaintStop);
 }

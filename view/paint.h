@@ -17,6 +17,11 @@ constexpr COLORREF HighlightBack = DayColours.HighlightBack;
 // when erase is non-zero. 0, or -1 without a view, text or table.
 int PaintView(ReaderView* view, int erase);
 
+// Draws only the rows that lie wholly inside [top, bottom) of the view, erasing that band first,
+// and leaves the rest of the view as it is; RowsDrawn and PaintStop are as for PaintView. The y
+// just below the last row that fits the view, or -1 without a view, text or table.
+int PaintViewBand(ReaderView* view, int top, int bottom);
+
 // Redraws the highlighted characters of the visible rows in the view's highlight colours (blue on
 // yellow by day). 0, or -1.
 int PaintHighlight(ReaderView* view);

@@ -4,7 +4,10 @@
 #include "platform/window.h"
 #include "state/app_settings.h"
 #include "state/colour_scheme.h"
+#include "view/paint.h"
 #include "view/scroll_bar_sync.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -19,15 +22,37 @@ RECT AreaBelowToolbar(HWND window) {
     return area;
 }
 
+// Erases the area below the toolbar; the view's own rectangle is left to the view, which erases
+// it as it paints, so no pixel is filled twice.
+void EraseBelowToolbar(HDC surface, HWND window, const ReaderView* view) {
+    const RECT area = AreaBelowToolbar(window);
+    const COLORREF background = ScreenColours().Background;
+    auto fill = [&](LONG left, LONG top, LONG right, LONG bottom) {
+        if (left < right && top < bottom) {
+            FillViewRect(surface, left, top, right - left, bottom - top, background);
+        }
+    };
+    if (!view || !view->Text || !view->Lines) {
+        fill(area.left, area.top, area.right, area.bottom);
+        return;
+    }
+    const LONG top = std::clamp<LONG>(view->Top, area.top, area.bottom);
+    const LONG bottom = std::clamp<LONG>(view->Top + view->Height, top, area.bottom);
+    const LONG left = std::clamp<LONG>(view->Left, area.left, area.right);
+    const LONG right = std::clamp<LONG>(view->Left + view->Width, left, area.right);
+    fill(area.left, area.top, area.right, top);
+    fill(area.left, bottom, area.right, area.bottom);
+    fill(area.left, top, left, bottom);
+    fill(right, top, area.right, bottom);
+}
+
 } // namespace
 
 void PaintWindow(HDC surface, HWND window, PaintFlags flags) {
     PAINTSTRUCT paint{};
     HDC target = surface ? surface : BeginPaint(window, &paint);
     if (flags & PaintErase) {
-        RECT area = AreaBelowToolbar(window);
-        FillViewRect(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                     ScreenColours().Background);
+        EraseBelowToolbar(target, window, (flags & PaintArticle) ? AppSettings.View : nullptr);
     }
     if (flags & PaintArticle) {
         PaintView(AppSettings.View, static_cast<int>(flags & PaintErase));

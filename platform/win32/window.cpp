@@ -172,3 +172,9 @@ BOOL SetWindowFullScreen(HWND window, BOOL fullScreen) {
     }
     return TRUE;
 }
+
+int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN,
+                   RECT* updateRect, UINT flags) {
+    return win::ScrollWindowEx(Real(window), dx, dy, Real(scroll), Real(clip), nullptr,
+                               Real(updateRect), flags);
+}

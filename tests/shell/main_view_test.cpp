@@ -19,6 +19,29 @@ TEST_F(MainView, DownAtTheEndMovesAndDrawsNothingButSetsTheBarAgain) {
     EXPECT_EQ(ScrollBar()->maximum(), View().MaxScroll);
 }
 
+// A scroll by one row moves the picture on the window and draws only what that uncovers, so the
+// rest of the picture is not drawn again; what it shows is what a whole repaint there shows, over
+// rows of every height (headings, gap rows, rules) and both ways.
+TEST_F(MainView, OneRowScrollsMoveThePictureAndShowWhatAWholeRepaintShows) {
+    OpenMainWindow();
+    RepaintNow(window, PaintAfresh);
+    const int steps[] = {1, 1, 1, 1, 1, -1, 1, 1, -1, -1, -1, -1, -1, -1, 1};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i) + " to row " +
+                     std::to_string(View().ScrollPos + steps[i]));
+        const QImage before = ShownPicture(window);
+        Send(WM_KEYDOWN, steps[i] > 0 ? VK_DOWN : VK_UP);
+        const QImage moved = ShownPicture(window);
+        RepaintNow(window, PaintAfresh);
+        EXPECT_TRUE(moved == ShownPicture(window)) << "the moved picture differs from a repaint";
+        EXPECT_FALSE(moved == before) << "the view did not move";
+    }
+    // Down from a red picture: the red moves up and stays, above the row drawn at the bottom.
+    MarkPicture();
+    Send(WM_KEYDOWN, VK_DOWN);
+    EXPECT_FALSE(Redrawn());
+}
+
 TEST_F(MainView, PageDownMayEndPastMaxScrollAndTheNextOneIsRefused) {
     OpenMainWindow();
     ShowRegularArticle(60);

@@ -41,7 +41,7 @@ TEST_F(ViewTest, PaintDrawsEveryKindOfRow) {
     EXPECT_EQ(heading.fontWeight, 700);
     EXPECT_EQ(heading.textColour, 0xFF0000u) << "large bold text is blue";
     EXPECT_EQ(heading.backColour, 0xFFFFFFu);
-    EXPECT_EQ(heading.backMode, OPAQUE);
+    EXPECT_EQ(heading.backMode, TRANSPARENT) << "drawn over the erase, with no fill of its own";
 
     const SurfaceDrawing& portion = drawings[2];
     EXPECT_EQ(Narrow(portion.text), "Portion");
