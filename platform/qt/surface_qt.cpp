@@ -17,6 +17,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -98,6 +100,39 @@ struct QtFace : FontFace {
         return glyph;
     }
 
+    // A string laid out as a glyph run from the origin of its baseline, with its extent.
+    struct Run {
+        QGlyphRun glyphs;
+        int advance = 0;
+    };
+
+    // The run of a string, laid out when first drawn and then kept, since a view draws the same
+    // rows frame after frame. The cache is emptied when full, which bounds what it holds.
+    const Run& RunFor(const WCHAR* text, int count) const {
+        std::u16string key(text, static_cast<std::size_t>(count));
+        if (auto kept = runs.find(key); kept != runs.end()) {
+            return kept->second;
+        }
+        if (runs.size() >= MostKeptRuns) {
+            runs.clear();
+        }
+        QList<quint32> glyphIndexes(count);
+        QList<QPointF> positions(count);
+        int advance = 0;
+        for (int i = 0; i < count; ++i) {
+            glyphIndexes[i] = Glyph(text[i]);
+            positions[i] = QPointF(advance, 0);
+            advance += Advance(text[i]);
+        }
+        Run run;
+        run.glyphs.setRawFont(raw);
+        run.glyphs.setGlyphIndexes(glyphIndexes);
+        run.glyphs.setPositions(positions);
+        run.glyphs.setUnderline(underline);
+        run.advance = advance;
+        return runs.emplace(std::move(key), std::move(run)).first->second;
+    }
+
     int FindAdvance(WCHAR c) const override {
         QList<QPointF> advances = raw.advancesForGlyphIndexes(QList<quint32>{Glyph(c)});
         return advances.isEmpty() ? 0 : qRound(advances[0].x());
@@ -107,6 +142,8 @@ struct QtFace : FontFace {
     bool underline = false;
     static constexpr quint32 UnknownGlyph = 0xFFFFFFFF;
     mutable quint32 latin1Glyph[256];
+    static constexpr std::size_t MostKeptRuns = 128; // a few screens of rows
+    mutable std::unordered_map<std::u16string, Run> runs;
 };
 
 // Everything a Qt surface draws is a drawing with a painter, which the kind of surface runs on its
@@ -123,31 +160,20 @@ struct PainterSurface : PlatformSurface {
     void DrawCharacters(const FontFace& face, const LOGFONTW&, const WCHAR* text, int count, int x,
                         int y, const RECT* clip, const RECT* background) override {
         const auto& qtFace = static_cast<const QtFace&>(face);
-        QList<quint32> glyphs(count);
-        QList<QPointF> positions(count);
-        int advance = 0;
-        qreal baseline = y + face.metrics.tmAscent;
-        for (int i = 0; i < count; ++i) {
-            glyphs[i] = qtFace.Glyph(text[i]);
-            positions[i] = QPointF(x + advance, baseline);
-            advance += face.Advance(text[i]);
-        }
-        QGlyphRun run;
-        run.setRawFont(qtFace.raw);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        run.setUnderline(qtFace.underline);
+        const QtFace::Run& laid = qtFace.RunFor(text, count);
+        const QGlyphRun run = laid.glyphs;
+        const QPointF origin(x, y + face.metrics.tmAscent);
         // Glyphs may reach past their cell, by less than a cell's height on any side.
         const int height = face.metrics.tmHeight;
-        QRect bounds =
-            clip ? RectOf(*clip) : QRect(x - height, y - height, advance + 2 * height, 3 * height);
+        QRect bounds = clip ? RectOf(*clip)
+                            : QRect(x - height, y - height, laid.advance + 2 * height, 3 * height);
         const std::optional<QRect> clipRect =
             clip ? std::optional<QRect>(RectOf(*clip)) : std::nullopt;
         const std::optional<QRect> fill =
             background ? std::optional<QRect>(RectOf(*background)) : std::nullopt;
         const QColor back = ColourOf(backColour);
         const QColor pen = ColourOf(textColour);
-        Paint(bounds, false, [run, clipRect, fill, back, pen](QPainter& painter) {
+        Paint(bounds, false, [run, origin, clipRect, fill, back, pen](QPainter& painter) {
             if (fill) {
                 painter.fillRect(*fill, back);
             }
@@ -155,7 +181,10 @@ struct PainterSurface : PlatformSurface {
                 painter.setClipRect(*clipRect);
             }
             painter.setPen(pen);
-            painter.drawGlyphRun(QPointF(0, 0), run);
+            painter.drawGlyphRun(origin, run);
+            if (clipRect) {
+                painter.setClipping(false);
+            }
         });
     }
 
@@ -201,6 +230,7 @@ struct PainterSurface : PlatformSurface {
                     dot(area.right(), y);
                 }
             }
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         });
     }
 
@@ -215,6 +245,7 @@ struct PainterSurface : PlatformSurface {
         Paint(to, false, [to, from, picture, mode](QPainter& painter) {
             painter.setCompositionMode(mode);
             painter.drawImage(to, picture, from);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         });
     }
 };

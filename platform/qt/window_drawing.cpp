@@ -11,12 +11,6 @@ namespace {
 // drawings; past it they are dropped and the next paint has the procedure paint everything.
 constexpr std::size_t MostWaitingDrawings = 4096;
 
-void Draw(QPainter& painter, const WindowDrawing& drawing) {
-    painter.save();
-    drawing(painter);
-    painter.restore();
-}
-
 void ForgetWaitingDrawings(HWND window) {
     window->waitingDrawings.clear();
     window->waitingArea = QRegion();
@@ -30,7 +24,7 @@ bool DrawOnWindow(HWND window, const QRect& bounds, bool opaque, WindowDrawing d
     }
     window->drawnByProcedure = true;
     if (window->painter) {
-        Draw(*window->painter, drawing);
+        drawing(*window->painter);
         return true;
     }
     ClientArea* client = window->client;
@@ -58,8 +52,10 @@ void PaintClientArea(HWND window, QPainter& painter, const QRegion& asked) {
     drawings.swap(window->waitingDrawings);
     const QRegion missing = asked - window->waitingArea;
     window->waitingArea = QRegion();
+    // Each drawing puts back what it changes of the painter (clip, composition), so none pays
+    // for saving and restoring all of its state.
     for (const WindowDrawing& drawing : drawings) {
-        Draw(painter, drawing);
+        drawing(painter);
     }
     // Qt keeps the picture of a window it repaints for its own reasons (the window was activated,
     // say), so a part no drawing covers needs nothing unless the picture was lost: shown anew,
