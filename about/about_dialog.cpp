@@ -1,5 +1,6 @@
 #include "about/about_dialog.h"
 #include "about/web_link.h"
+#include "calendar/reading_names.h"
 #include "platform/accessibility.h"
 #include "platform/button_control.h"
 #include "platform/message_box.h"
@@ -22,6 +23,16 @@ void CloseAboutDialog(HWND dialog, int result) {
     EndDialog(dialog, result);
     DeleteObject(linkFont);
     linkFont = nullptr;
+}
+
+// "This Saturday: 1 Shevat 5787", the date whose reading the reader shows as this week's.
+void FillInThisSaturday(HWND dialog) {
+    const CivilDate today = TodayLocalDate();
+    const DayNumber saturday =
+        SaturdayOnOrAfter(DayNumberFromCivil(today.month, today.day, today.year));
+    const std::string date = HebrewDateText(HebrewFromDayNumber(saturday));
+    const std::u16string text = u"This Saturday: " + std::u16string(date.begin(), date.end());
+    SetDlgItemTextW(dialog, ThisSaturdayControlId, text.c_str());
 }
 
 void FillInBuildTexts(HWND dialog) {
@@ -90,6 +101,7 @@ INT_PTR AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 HFONT InitAboutDialog(HWND dialog) {
     DescribeWindow(dialog, u"About Lumera");
     FillInBuildTexts(dialog);
+    FillInThisSaturday(dialog);
     HWND link = GetDlgItem(dialog, LinkControlId);
     ExposeControlAsLink(link);
     HDC surface = GetDC(link);

@@ -10,6 +10,7 @@ struct DRAWITEMSTRUCT;
 constexpr WORD AboutDialogTemplate = 103;
 constexpr int LinkControlId = 1025;
 constexpr int CopyrightControlId = 1026;
+constexpr int ThisSaturdayControlId = 1027;
 
 // Runs the about box, owned by the window.
 void ShowAboutDialog(HWND owner);

@@ -1,5 +1,6 @@
 #include "about/about_dialog.h"
 #include "platform/button_control.h"
+#include "platform/local_time.h"
 #include "platform/message_box.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/shell_execute.h"
@@ -85,6 +86,28 @@ TEST_F(AboutDialog, ShowsTheNoticeAndTheLinkFittedToItsHost) {
         EndDialog(dialog, IDOK);
     };
     Run();
+}
+
+// The Hebrew date of the Saturday whose reading is this week's, on the day the box opens.
+TEST_F(AboutDialog, TellsThisSaturdaysHebrewDate) {
+    const struct {
+        SYSTEMTIME today;
+        const char16_t* line;
+    } cases[] = {
+        {{2006, 6, 2, 6, 0, 0, 0, 0}, u"This Saturday: 14 Sivan 5766"},   // a Tuesday
+        {{2006, 6, 6, 10, 0, 0, 0, 0}, u"This Saturday: 14 Sivan 5766"},  // the Saturday itself
+        {{2006, 9, 0, 17, 0, 0, 0, 0}, u"This Saturday: 1 Tishrei 5767"}, // into the next year
+        {{2008, 3, 2, 4, 0, 0, 0, 0}, u"This Saturday: 1 Adar II 5768"},
+    };
+    for (const auto& c : cases) {
+        SetLocalDateTestHook(&c.today);
+        current.whileOpen = [&c](HWND dialog) {
+            EXPECT_EQ(ItemText(dialog, ThisSaturdayControlId), c.line);
+            EndDialog(dialog, IDOK);
+        };
+        Run();
+    }
+    SetLocalDateTestHook(nullptr);
 }
 
 TEST_F(AboutDialog, LinkIsDrawnInBlue) {
