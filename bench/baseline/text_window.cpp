@@ -1,7 +1,7 @@
-// A plain Qt window doing the least any reader does on the screen: a menu bar and a page of text
-// in the default face at 12 points, painted once, as large as the reader's first window. It
-// reports its first frame and quits like bare_window; the report uses it to show how much of the
-// reader's start is the cost of showing text at all.
+// A plain Qt window doing the least any reader does on the screen: a menu bar and a page of one
+// sentence repeated on every line, in the default face at 12 points, with no scroll bar, as large
+// as the reader's first window. It reports its first frame and quits like bare_window; the report
+// uses it to show how much of the reader's start is the cost of drawing text at all.
 #include "bench/baseline/first_frame_report.h"
 
 #include <QApplication>
