@@ -7,7 +7,16 @@
 #include <array>
 #include <cstring>
 
+// Two calls of the system's, to tell Wine, whose transaction manager takes transactions but writes
+// at once and cannot roll them back.
+extern "C" __declspec(dllimport) void* __stdcall GetModuleHandleW(const wchar_t* name);
+extern "C" __declspec(dllimport) void* __stdcall GetProcAddress(void* module, const char* name);
+
 namespace {
+
+bool TransactionsRollBack() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr;
+}
 
 constexpr const WCHAR* TestKeyPath = u"Software\\Brannick\\LumeraRegistryTest";
 
@@ -84,6 +93,36 @@ TEST_F(RealRegistry, MissingKeysAndValuesAreReportedAsMissing) {
     EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Brannick\\NoSuchKeyHere", 0, KEY_READ,
                             &missing),
               ERROR_FILE_NOT_FOUND);
+}
+
+// The values saved at shutdown are one batch: inside it, reads see its writes; a batch whose
+// writes all succeed stores them, and one with a failed write stores none.
+TEST(RegistryBatch, StoresAllOrNothing) {
+    ASSERT_TRUE(WriteRegistryNumber(TestKeyPath, u"First", 1));
+    ASSERT_TRUE(WriteRegistryNumber(TestKeyPath, u"Second", 1));
+
+    BeginRegistryBatch();
+    EXPECT_TRUE(WriteRegistryNumber(TestKeyPath, u"First", 2));
+    BeginRegistryBatch(); // nested: only the outermost end stores
+    EXPECT_TRUE(WriteRegistryNumber(TestKeyPath, u"Second", 2));
+    EXPECT_EQ(EndRegistryBatch(), ERROR_SUCCESS);
+    EXPECT_EQ(ReadRegistryNumber(TestKeyPath, u"First", 0), 2) << "read inside the batch";
+    EXPECT_EQ(EndRegistryBatch(), ERROR_SUCCESS);
+    EXPECT_EQ(ReadRegistryNumber(TestKeyPath, u"First", 0), 2);
+    EXPECT_EQ(ReadRegistryNumber(TestKeyPath, u"Second", 0), 2);
+
+    BeginRegistryBatch();
+    EXPECT_TRUE(WriteRegistryNumber(TestKeyPath, u"First", 3));
+    const DWORD value = 3;
+    EXPECT_NE(RegSetValueExW(nullptr, u"Second", 0, REG_DWORD,
+                             reinterpret_cast<const BYTE*>(&value), sizeof value),
+              ERROR_SUCCESS);
+    EXPECT_NE(EndRegistryBatch(), ERROR_SUCCESS) << "a failed write fails the batch";
+    EXPECT_EQ(ReadRegistryNumber(TestKeyPath, u"Second", 0), 2);
+    if (!TransactionsRollBack()) {
+        GTEST_SKIP() << "the system's transactions cannot be rolled back";
+    }
+    EXPECT_EQ(ReadRegistryNumber(TestKeyPath, u"First", 0), 2) << "nothing of it is stored";
 }
 
 // The program's own values live where other programs and the reader look for them.
