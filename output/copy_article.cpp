@@ -12,18 +12,25 @@
 
 namespace {
 
+constexpr const WCHAR* SilentClipboardText =
+    u"The program holding the clipboard did not answer, so the article was copied without the "
+    u"text that was there.";
+constexpr const WCHAR* AppendCaption = u"Append to ClipBoard";
+
 struct WideText {
     WCHAR* units; // from AllocOrAbort; none for no text
     std::size_t length;
 };
 
-// The clipboard's current text, without its 0 unit; empty when it cannot be opened or holds none.
-WideText ReadClipboardText() {
+// The clipboard's current text, without its 0 unit; empty when it cannot be opened or holds none,
+// and when the program holding it did not answer in time, which sets `silent`.
+WideText ReadClipboardText(bool* silent) {
     WideText text{nullptr, 0};
     if (!OpenClipboard(nullptr)) {
         return text;
     }
     HGLOBAL data = GetClipboardData(CF_UNICODETEXT);
+    *silent = !data && ClipboardHolderWasSilent();
     const auto* units = static_cast<const WCHAR*>(GlobalLock(data));
     if (units) {
         // Measured within the block: a block without a 0 unit ends where the block ends.
@@ -109,11 +116,17 @@ void CopyArticleText(ReaderView* view, bool append) {
         return;
     }
     WCHAR* buffer = copied.units;
-    WideText old = append ? ReadClipboardText() : WideText{nullptr, 0};
+    bool silent = false;
+    WideText old = append ? ReadClipboardText(&silent) : WideText{nullptr, 0};
     HGLOBAL block = JoinTexts(old, buffer, copied.length);
     FreeMemory(old.units);
     FreeMemory(buffer);
     if (block) {
         PlaceOnClipboard(block);
+    }
+    if (silent) {
+        // The article is on the clipboard all the same; only what was there before is missing.
+        MessageBoxW(AppSettings.MainWindow, SilentClipboardText, AppendCaption,
+                    MB_OK | MB_ICONWARNING);
     }
 }

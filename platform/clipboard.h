@@ -15,8 +15,13 @@ BOOL EmptyClipboard(); // only while open
 // primary selection are given LF, and the clipboard's LF line ends are read back as CR LF.
 
 // The clipboard's text as a 0-terminated UTF-16 block; none when it is not open, holds no text,
-// or the format is not CF_UNICODETEXT.
+// or the format is not CF_UNICODETEXT, and none after about a second when the program holding
+// the text does not answer (X11).
 HGLOBAL GetClipboardData(UINT format);
+
+// Not a call of the system's: TRUE when the last GetClipboardData gave none because the program
+// holding the text did not answer in time.
+BOOL ClipboardHolderWasSilent();
 
 // Places the block's UTF-16 text, up to its first 0 unit or its end, on the clipboard, which then
 // owns the block. Gives the block, or none (the caller keeps it) when nothing was placed.

@@ -2,6 +2,7 @@
 // long as the calls say they do.
 #include "platform/clipboard.h"
 #include "platform/global_memory.h"
+#include "platform/qt/clipboard_owner.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,10 +13,13 @@
 
 namespace {
 
+constexpr int OwnerAnswerMs = 1000; // how long a read waits for the program holding the text
+
 struct ClipboardState {
     bool open = false;
     HGLOBAL lastRead = nullptr; // the block GetClipboardData gave, released at closing
     HGLOBAL placed = nullptr;   // the block on the clipboard, released when it is replaced
+    bool holderSilent = false;  // the last read found a holder that did not answer
 };
 
 ClipboardState state;
@@ -92,10 +96,16 @@ BOOL EmptyClipboard() {
 }
 
 HGLOBAL GetClipboardData(UINT format) {
+    state.holderSilent = false;
     if (!state.open || format != CF_UNICODETEXT) {
         return nullptr;
     }
-    const QMimeData* data = SystemClipboard()->mimeData();
+    QClipboard* clipboard = SystemClipboard();
+    state.holderSilent = !clipboard->ownsClipboard() && ClipboardOwnerIsSilent(OwnerAnswerMs);
+    if (state.holderSilent) {
+        return nullptr;
+    }
+    const QMimeData* data = clipboard->mimeData();
     if (!data || !data->hasText()) {
         return nullptr;
     }
@@ -123,6 +133,10 @@ BOOL SetPrimarySelection(const WCHAR* text, int length) {
     }
     clipboard->setText(WithLfLineEnds(QString::fromUtf16(text, length)), QClipboard::Selection);
     return TRUE;
+}
+
+BOOL ClipboardHolderWasSilent() {
+    return state.holderSilent ? TRUE : FALSE;
 }
 
 int ToSystemLineEnds(WCHAR* text, int length) {

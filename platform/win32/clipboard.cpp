@@ -98,6 +98,10 @@ BOOL SetPrimarySelection(const WCHAR*, int) {
     return FALSE;
 }
 
+BOOL ClipboardHolderWasSilent() {
+    return FALSE; // Windows renders a holder's text itself or gives none at once
+}
+
 int ToSystemLineEnds(WCHAR*, int length) {
     return length; // Windows' own line ends are CR LF
 }
