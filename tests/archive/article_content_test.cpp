@@ -4,6 +4,8 @@
 #include "archive/archive.h"
 #include "archive/index_records.h"
 #include "archive/markup.h"
+#include "calendar/reading_names.h"
+#include "calendar/schedule.h"
 #include "platform/allocation.h"
 #include "tests/support/article_records.h"
 
@@ -298,6 +300,34 @@ TEST(Articles, UseAmericanSpelling) {
         std::smatch match;
         EXPECT_FALSE(std::regex_search(prose, match, british))
             << "article " << article << ": " << match.str();
+    }
+}
+
+// The verses the calendar gives each reading (in the year's list and the calendar file) are the
+// ones its article names first: every portion read alone, and every pair read together.
+TEST(Articles, OpenWithTheVersesTheCalendarGivesTheirReading) {
+    std::vector<std::pair<std::int32_t, WORD>> readings;
+    for (std::int32_t portion = FirstPortion; portion <= LastPortion; ++portion) {
+        if (portion != 41 && portion != 42) { // Matos and Masai share the pair's article
+            readings.emplace_back(portion, ArticleForPortion(portion));
+        }
+    }
+    for (int k = 0; CombinedPortions[k] != 0; ++k) {
+        readings.emplace_back(-CombinedPortions[k], ArticleForPortion(-CombinedPortions[k]));
+    }
+    for (const auto& [entry, article] : readings) {
+        WORD length = 0;
+        const std::vector<Record> records = ReadArticle(article, &length);
+        ASSERT_GE(records.size(), 3u) << article;
+        const std::optional<Reading> named = ReadingIn(records[2].text, false);
+        ASSERT_TRUE(named.has_value()) << article;
+        std::string verses = named->book + " " + std::to_string(named->firstChapter) + ":" +
+                             std::to_string(named->firstVerse) + "-";
+        if (named->lastChapter != named->firstChapter) {
+            verses += std::to_string(named->lastChapter) + ":";
+        }
+        verses += std::to_string(named->lastVerse);
+        EXPECT_EQ(ReadingVerses(entry), verses) << "article " << article;
     }
 }
 
