@@ -80,8 +80,8 @@ void MeasureYearList(YearListState* list) {
     GetTextMetricsW(surface, &metrics);
     list->RowHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
     list->ArrowWidth = TextWidth(surface, u"<<");
-    // Title line, keys line, a gap of half a row, the headings.
-    list->ListTop = TitleTop() + 3 * list->RowHeight + list->RowHeight / 2;
+    // The year, its schedule, the keys, a gap of half a row, the headings.
+    list->ListTop = TitleTop() + 4 * list->RowHeight + list->RowHeight / 2;
     const int bottom = list->Client.bottom - Margin;
     list->RowsShown = std::max(1, (bottom - list->ListTop) / list->RowHeight);
     // Each column as wide as its widest text, in the bold face of this week's row.
@@ -128,10 +128,11 @@ void PaintYearList(const YearListState& list) {
     const int arrowsRight = Margin + 2 * list.ArrowWidth;
     DrawAt(surface, PreviousArrow, Margin, TitleTop(), list.RowHeight);
     DrawAt(surface, NextArrow, Margin + list.ArrowWidth, TitleTop(), list.RowHeight);
-    DrawAt(surface, YearTitleText(list.Year, list.Schedule), arrowsRight + Margin, TitleTop(),
-           list.RowHeight);
+    DrawAt(surface, YearHeading(list.Year), arrowsRight + Margin, TitleTop(), list.RowHeight);
     SelectObject(surface, list.Plain);
-    DrawAt(surface, KeysLine, Margin, TitleTop() + list.RowHeight, list.RowHeight);
+    DrawAt(surface, ScheduleDescription(list.Schedule), Margin, TitleTop() + list.RowHeight,
+           list.RowHeight);
+    DrawAt(surface, KeysLine, Margin, TitleTop() + 2 * list.RowHeight, list.RowHeight);
     SelectObject(surface, list.Bold);
     DrawRow(list, YearColumnHeadings(), list.ListTop - list.RowHeight, false);
 

@@ -1,6 +1,6 @@
-// The year's list as the dialog draws it: the title line with its two arrows, a line of keys, the
-// column headings and the rows that fit, this week's marked and the focused one outlined; where
-// each row is; and what a screen reader reads of it.
+// The year's list as the dialog draws it: the year with its two arrows, the schedule in force and
+// why, a line of keys, the column headings and the rows that fit, this week's marked and the
+// focused one outlined; where each row is; and what a screen reader reads of it.
 #pragma once
 
 #include "calendar/schedule_choice.h"

@@ -42,12 +42,14 @@ const YearRow& YearColumnHeadings() {
     return headings;
 }
 
-std::u16string YearTitleText(const YearReadings& year, const ScheduleInForce& schedule) {
+std::u16string YearHeading(const YearReadings& year) {
     const CivilDate first = CivilFromDayNumber(DayNumberFromHebrew(Tishrei, 1, year.HebrewYear));
-    const std::string years = "Hebrew year " + std::to_string(year.HebrewYear) + " (" +
-                              std::to_string(first.year) + "-" + std::to_string(first.year + 1) +
-                              "): ";
-    return Widened(years) + ScheduleDescription(schedule);
+    return Widened("Hebrew year " + std::to_string(year.HebrewYear) + " (" +
+                   std::to_string(first.year) + "-" + std::to_string(first.year + 1) + ")");
+}
+
+std::u16string YearTitleText(const YearReadings& year, const ScheduleInForce& schedule) {
+    return YearHeading(year) + u": " + ScheduleDescription(schedule);
 }
 
 int ThisWeeksRow(const YearReadings& year, DayNumber today) {

@@ -21,6 +21,8 @@ YearRow YearRowTexts(const YearReadings& year, int row, const std::vector<std::s
 // The columns' headings, in the same order.
 const YearRow& YearColumnHeadings();
 
+// "Hebrew year 5767 (2006-2007)".
+std::u16string YearHeading(const YearReadings& year);
 // "Hebrew year 5767 (2006-2007): Diaspora schedule, from the time zone Eastern Standard Time".
 std::u16string YearTitleText(const YearReadings& year, const ScheduleInForce& schedule);
 
