@@ -6,6 +6,7 @@
 #include "tools/ui_script.h"
 #include "tools/xpm_bitmap.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,20 +91,44 @@ TEST(ResourceScript, BitmapsAreBottomUpWithTheXpmColoursAndNoneAsTheButtonFace) 
     EXPECT_EQ(bmp[122], 0x01) << "top row \"#.\"";
 }
 
-TEST(ResourceScript, TheIconKeepsEachPngWhole) {
-    const std::vector<BYTE> small =
-        Bytes(std::string(LUMERA_SOURCE_DIR) + "/resources/icon/hicolor/16x16/apps/lumera.png");
+// Up to 48 pixels an icon image is a bitmap with a mask, which systems before Vista show; the
+// larger ones stay the PNGs they are.
+TEST(ResourceScript, TheIconHasBitmapFramesForTheSmallSizesAndKeepsTheLargePngs) {
+    const std::string icons = std::string(LUMERA_SOURCE_DIR) + "/resources/icon/hicolor/";
+    const std::vector<BYTE> small = Bytes(icons + "16x16/apps/lumera.png");
+    const std::vector<BYTE> large = Bytes(icons + "64x64/apps/lumera.png");
     std::vector<BYTE> icon;
     std::string problem;
-    ASSERT_TRUE(IconFile({small}, &icon, &problem)) << problem;
-    EXPECT_EQ(Little(icon, 14, 4), small.size());
-    EXPECT_EQ(Little(icon, 18, 4), 22u);
-    EXPECT_EQ(std::vector<BYTE>(icon.begin() + 22, icon.end()), small);
+    ASSERT_TRUE(IconFile({small, large}, &icon, &problem)) << problem;
+    const DWORD frame = Little(icon, 6 + 12, 4);
+    ASSERT_EQ(frame, 6u + 2 * 16);
+    EXPECT_EQ(Little(icon, 6 + 8, 4), 40u + 16 * 16 * 4 + 16 * 4) << "colours and mask";
+    EXPECT_EQ(Little(icon, frame, 4), 40u);      // BITMAPINFOHEADER
+    EXPECT_EQ(Little(icon, frame + 8, 4), 32u);  // twice the height: colours, then the mask
+    EXPECT_EQ(Little(icon, frame + 14, 2), 32u); // bits a pixel
+    const QImage picture = QImage::fromData(small.data(), static_cast<int>(small.size()))
+                               .convertToFormat(QImage::Format_ARGB32);
+    const std::size_t colours = frame + 40;
+    const std::size_t mask = colours + 16 * 16 * 4;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const std::size_t at = colours + ((15 - y) * 16 + x) * 4; // bottom row first
+            const QRgb pixel = picture.pixel(x, y);
+            EXPECT_EQ(Little(icon, at, 4), pixel) << x << "," << y; // B, G, R, A
+            const bool clear = (icon[mask + (15 - y) * 4 + x / 8] >> (7 - x % 8)) & 1;
+            EXPECT_EQ(clear, qAlpha(pixel) == 0) << x << "," << y;
+        }
+    }
+    const DWORD second = Little(icon, 6 + 16 + 12, 4);
+    EXPECT_EQ(std::vector<BYTE>(icon.begin() + second, icon.end()), large);
 
     std::vector<BYTE> notSquare = small;
     notSquare[23] = 17; // height 17
     EXPECT_FALSE(IconFile({small, notSquare}, &icon, &problem));
     EXPECT_FALSE(IconFile({std::vector<BYTE>(small.begin() + 1, small.end())}, &icon, &problem));
+    std::vector<BYTE> damaged = small;
+    damaged.resize(damaged.size() - 20); // its compressed pixels cut short
+    EXPECT_FALSE(IconFile({damaged}, &icon, &problem));
 }
 
 TEST(ResourceScript, RefusesSourcesItDoesNotUnderstandNamingTheLine) {
