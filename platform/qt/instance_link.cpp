@@ -10,13 +10,13 @@
 #include "platform/qt/instance_link.h"
 #include "platform/qt/instance_socket.h"
 #include "platform/qt/launch_feedback.h"
+#include "platform/qt/system_path.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/qt/window_object.h"
 #include "platform/window.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QThread>
 
 #include <cerrno>
@@ -74,6 +74,15 @@ bool MakePrivateFolder(const QByteArray& path) {
         chmod(path.constData(), 0700);
     }
     return IsPrivateFolder(path, false) && TakesNewFiles(path);
+}
+
+// $TMPDIR when it names a folder from the top, else /tmp.
+QByteArray TemporaryFolder() {
+    QByteArray folder = qgetenv("TMPDIR");
+    while (folder.size() > 1 && folder.endsWith('/')) {
+        folder.chop(1);
+    }
+    return folder.startsWith('/') ? folder : QByteArray("/tmp");
 }
 
 QByteArray CacheFolder() {
@@ -201,7 +210,7 @@ Claim BecomeRunningInstance() {
     if (folder.isEmpty()) {
         return Claim::Impossible;
     }
-    QByteArray lockPath = QFile::encodeName(InstanceSocketPath() + QStringLiteral(".lock"));
+    QByteArray lockPath = SystemPathBytes(InstanceSocketPath() + QStringLiteral(".lock"));
     int fd = open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         return Claim::Impossible;
@@ -212,7 +221,7 @@ Claim BecomeRunningInstance() {
         return held ? Claim::HeldByAnother : Claim::Impossible;
     }
     // Whatever socket is left lies from an instance that ended without removing it.
-    QByteArray socketPath = QFile::encodeName(InstanceSocketPath());
+    QByteArray socketPath = SystemPathBytes(InstanceSocketPath());
     unlink(socketPath.constData());
     if (!ServeLines(socketPath, AnswerLine)) {
         close(fd);
@@ -230,7 +239,7 @@ QString Ask(const QString& request, int timeoutMs) {
 
 bool ConnectToRunningInstance() {
     QString path = InstanceSocketPath();
-    return !path.isEmpty() && client.Connect(QFile::encodeName(path), ConnectTimeoutMs);
+    return !path.isEmpty() && client.Connect(SystemPathBytes(path), ConnectTimeoutMs);
 }
 
 HWND AskRunningInstance(const QString& className, const QString& title) {
@@ -257,32 +266,32 @@ QString InstanceRuntimeFolder() {
     QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime, true) &&
         TakesNewFiles(runtime)) {
-        return QFile::decodeName(runtime);
+        return SystemPathText(runtime);
     }
     // Anyone can make a folder of this name in the temporary folder before the user does; one
     // that is not theirs alone is passed over for one in their own cache folder.
-    QByteArray own = QFile::encodeName(QDir::tempPath()) + "/lumera-" +
-                     QByteArray::number(static_cast<qulonglong>(getuid()));
+    QByteArray own =
+        TemporaryFolder() + "/lumera-" + QByteArray::number(static_cast<qulonglong>(getuid()));
     if (MakePrivateFolder(own)) {
-        return QFile::decodeName(own);
+        return SystemPathText(own);
     }
     QByteArray cache = CacheFolder();
     if (!cache.isEmpty()) {
-        QDir().mkpath(QFile::decodeName(cache));
+        MakeFolderPath(cache);
         if (MakePrivateFolder(cache + "/lumera")) {
-            return QFile::decodeName(cache + "/lumera");
+            return SystemPathText(cache + "/lumera");
         }
     }
     // Last, a folder no one can know the name of before it is made: this process then runs on
     // its own, with no later start to find it.
     static QByteArray unique;
     if (unique.isEmpty()) {
-        QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/lumera-XXXXXX";
+        QByteArray pattern = TemporaryFolder() + "/lumera-XXXXXX";
         if (mkdtemp(pattern.data())) {
             unique = pattern;
         }
     }
-    return QFile::decodeName(unique);
+    return SystemPathText(unique);
 }
 
 namespace {

@@ -171,10 +171,7 @@ class FileLock {
 
 // The folders above it as the umask allows, the folder itself for this user only.
 bool MakeFolder(const QByteArray& folder) {
-    for (qsizetype slash = folder.indexOf('/', 1); slash > 0;
-         slash = folder.indexOf('/', slash + 1)) {
-        mkdir(folder.left(slash).constData(), 0777);
-    }
+    MakeFolderPath(FolderOf(folder));
     mkdir(folder.constData(), 0700);
     return IsFolder(folder);
 }

@@ -133,6 +133,16 @@ QByteArray FinalLinkTarget(const QByteArray& path) {
     return current;
 }
 
+bool MakeFolderPath(const QByteArray& folder) {
+    for (qsizetype slash = folder.indexOf('/', 1); slash > 0;
+         slash = folder.indexOf('/', slash + 1)) {
+        mkdir(folder.left(slash).constData(), 0777);
+    }
+    mkdir(folder.constData(), 0777);
+    struct stat status {};
+    return stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 bool WriteAllBytes(int fd, const char* data, qsizetype size) {
     while (size > 0) {
         const ssize_t written = write(fd, data, static_cast<std::size_t>(size));

@@ -19,5 +19,9 @@ QByteArray FolderOf(const QByteArray& path); // "/" for a file at the top
 bool FolderOfFileIsThere(QStringView path);  // the path as SystemPathText gives it
 QByteArray FileNameOf(const QByteArray& path);
 
+// The folder and the folders above it, each made as the umask allows when missing; true when the
+// folder is there in the end.
+bool MakeFolderPath(const QByteArray& folder);
+
 // Every byte written, through interruptions; false on the first failed write.
 bool WriteAllBytes(int fd, const char* data, qsizetype size);
