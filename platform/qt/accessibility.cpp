@@ -595,8 +595,23 @@ void InstallAccessibleInterfaces() {
 
 void ExposeClientArea(HWND window, const AccessibleClientArea& area) {
     InstallAccessibleInterfaces();
-    if (IsWindow(window) && area.content) {
-        Exposures()[window].area = area;
+    if (!IsWindow(window) || !area.content || !window->client) {
+        return;
+    }
+    auto [entry, added] = Exposures().try_emplace(window);
+    entry->second.area = area;
+    if (added) {
+        // The window's handle outlives it; what was exposed for it, and the parts made for
+        // screen readers, go with its client area.
+        QObject::connect(window->client, &QObject::destroyed, [window] {
+            if (Exposure* exposure = ExposureOf(window)) {
+                ForgetParts(exposure);
+                if (exposure->overlay) {
+                    QAccessible::deleteAccessibleInterface(exposure->overlay);
+                }
+                Exposures().erase(window);
+            }
+        });
     }
 }
 

@@ -130,7 +130,7 @@ bool MakeControl(HWND dialog, const DialogState& state, const DialogControlTempl
         control->destroyed = true;
         return false;
     }
-    widget->setProperty("lumeraWindow", QVariant::fromValue(reinterpret_cast<quintptr>(control)));
+    TieWidgetToWindow(widget, control);
     widget->setGeometry(ToPixels(state, item.x, item.y, item.width, item.height));
     control->widget = widget;
     control->client = dynamic_cast<ClientArea*>(widget); // drawn by the program: GetDC draws on it

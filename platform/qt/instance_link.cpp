@@ -146,7 +146,7 @@ QString DescribeForeground() {
         return QStringLiteral("none"); // nothing of ours is in front of the reader
     }
     QString chain = QStringLiteral("chain");
-    HWND window = active->property("lumeraWindow").isValid() ? WindowForWidget(active) : nullptr;
+    HWND window = active->property(WindowProperty).isValid() ? WindowForWidget(active) : nullptr;
     if (!window) {
         chain += QStringLiteral(" 0");
         window = WindowForWidget(active->parentWidget());

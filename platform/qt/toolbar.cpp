@@ -162,7 +162,7 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT controlId, int bitmapCount, 
     toolbar->parent = parent;
     toolbar->controlId = static_cast<int>(controlId);
     auto* bar = new ToolbarWidget(parent->client);
-    bar->setProperty("lumeraWindow", QVariant::fromValue(reinterpret_cast<quintptr>(toolbar)));
+    TieWidgetToWindow(bar, toolbar);
     bar->setIconSize(QSize(bitmapWidth, bitmapHeight));
     for (int i = 0; buttons && i < buttonCount; ++i) {
         AddButton(toolbar, bar, strip, buttons[i], bitmapCount, bitmapWidth, bitmapHeight);

@@ -6,6 +6,7 @@
 #include "platform/qt/window_widgets.h"
 #include "platform/resources.h"
 #include "platform/surface.h"
+#include "platform/virtual_keys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QScreen>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -100,10 +102,12 @@ HWND MakeWindow(const WindowClass& windowClass, const WCHAR* title, DWORD style,
     return window;
 }
 
+// By index: a child's WM_DESTROY may make windows, which moves the list.
 void DestroyChildren(HWND window) {
-    for (auto& other : Windows()) {
+    for (std::size_t i = 0; i < Windows().size(); ++i) {
+        HWND other = Windows()[i].get();
         if (other->parent == window && !other->destroyed) {
-            DestroyWindow(other.get());
+            DestroyWindow(other);
         }
     }
 }
@@ -208,7 +212,7 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM) {
     case WM_ERASEBKGND: return EraseWithClassBrush(window, reinterpret_cast<HDC>(wParam));
     case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_SYSKEYDOWN:
-        if (wParam == 0x73) { // Alt+F4
+        if (wParam == VK_F4) {
             SendMessageW(window, WM_CLOSE, 0, 0);
         }
         return 0;
@@ -243,13 +247,17 @@ HWND NewWindowObject() {
 
 HWND WindowForWidget(const QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {
-        QVariant value = widget->property("lumeraWindow");
+        QVariant value = widget->property(WindowProperty);
         if (value.isValid()) {
             HWND window = reinterpret_cast<HWND>(value.value<quintptr>());
             return IsWindow(window) ? window : nullptr;
         }
     }
     return nullptr;
+}
+
+void TieWidgetToWindow(QWidget* widget, HWND window) {
+    widget->setProperty(WindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
 }
 
 HWND LocalWindowWithId(quint32 id) {
@@ -293,6 +301,11 @@ HICON LoadIconW(HINSTANCE, const WCHAR* name) {
         return nullptr;
     }
     auto id = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name));
+    // Icons are made once per id and live as long as the program.
+    static std::map<unsigned, std::unique_ptr<QIcon>> icons;
+    if (auto made = icons.find(id); made != icons.end()) {
+        return reinterpret_cast<HICON>(made->second.get());
+    }
     // An icon is a folder of its sizes among the built-in files, each named for its side in
     // pixels ("16.png"); giving the size leaves each picture unread until it is shown.
     QDir sizes(QStringLiteral(":/ui/icon_%1").arg(id));
@@ -304,10 +317,8 @@ HICON LoadIconW(HINSTANCE, const WCHAR* name) {
     if (icon.availableSizes().isEmpty()) {
         return nullptr;
     }
-    // Icons are made once per name and live as long as the program.
-    static std::vector<std::unique_ptr<QIcon>> icons;
-    icons.push_back(std::make_unique<QIcon>(icon));
-    return reinterpret_cast<HICON>(icons.back().get());
+    auto& kept = icons[id] = std::make_unique<QIcon>(icon);
+    return reinterpret_cast<HICON>(kept.get());
 }
 
 HCURSOR LoadCursorW(HINSTANCE, const WCHAR* name) {

@@ -57,6 +57,7 @@ struct PlatformWindow {
     quint32 remoteParentId = 0;
 };
 
+void TieWidgetToWindow(QWidget* widget, HWND window);
 HWND WindowForWidget(const QWidget* widget); // the window a widget stands for, or none
 // A new window object with its process-wide id, kept until the program ends. The caller fills in
 // the rest and builds its widgets.

@@ -93,7 +93,7 @@ int MouseKeyFlags(Qt::KeyboardModifiers modifiers) {
 ClientArea::ClientArea(HWND window, QWidget* parent) : QWidget(parent), window_(window) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setProperty("lumeraWindow", QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+    TieWidgetToWindow(this, window);
 }
 
 bool ClientArea::event(QEvent* event) {
@@ -137,7 +137,10 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
         return;
     }
     UINT message = (event->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-    LPARAM flags = 1 | (event->isAutoRepeat() ? (LPARAM{1} << 30) : 0);
+    // A key message's lParam: one press, and with a repeat the bit saying the key was already down.
+    constexpr LPARAM OnePress = 1;
+    constexpr LPARAM WasDown = LPARAM{1} << 30;
+    LPARAM flags = OnePress | (event->isAutoRepeat() ? WasDown : 0);
     DeliverInput(window_, message, key, flags, event->modifiers());
 }
 
@@ -210,7 +213,7 @@ void MenuBar::GiveKeyboardBack() {
 }
 
 FrameWindow::FrameWindow(HWND window) : QWidget(nullptr), window_(window) {
-    setProperty("lumeraWindow", QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+    TieWidgetToWindow(this, window);
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

@@ -184,7 +184,7 @@ TEST_F(DialogTest, TabMovesBetweenControlsAndEnterInOneConfirms) {
     current.endOnCommand = 0;
     current.whileOpen = [](HWND dialog) {
         QWidget* client = WidgetForWindow(dialog)->findChild<QWidget*>();
-        while (client && !client->property("lumeraWindow").isValid()) {
+        while (client && !client->property(WindowProperty).isValid()) {
             client = client->findChild<QWidget*>();
         }
         ASSERT_NE(client, nullptr);
