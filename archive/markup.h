@@ -61,6 +61,10 @@ constexpr bool HasGapAfter(BYTE style) {
     return (style & StyleGapAfter) != 0;
 }
 
+constexpr BYTE WithoutGapAfter(BYTE style) {
+    return style & static_cast<BYTE>(~StyleGapAfter);
+}
+
 // The size a style asks for from the base size; a base of 0 means the platform's default, which
 // stays 0 unless the style is small or large.
 constexpr int StyledSize(BYTE style, int baseSize) {
@@ -131,6 +135,9 @@ constexpr int RuleHyphenCount(BYTE layout) {
 // all come from the built-in resources, which the packer writes with the end record and three more
 // zeros after the last record and proves by expanding them again.
 
+// The style and layout bytes come before a record's text.
+constexpr std::size_t RecordHeaderSize = 2;
+
 struct ParagraphRecord {
     WORD offset; // of the style byte, from the start of the article
     BYTE style;  // never 0
@@ -139,9 +146,14 @@ struct ParagraphRecord {
     WORD length;
 };
 
+// The offset of the record's first text character, from the start of the article.
+constexpr WORD TextOffset(const ParagraphRecord& record) {
+    return static_cast<WORD>(record.offset + RecordHeaderSize);
+}
+
 // The offset of the record after `record`.
 constexpr std::size_t NextRecordOffset(const ParagraphRecord& record) {
-    return record.offset + 2u + record.length + 1u;
+    return record.offset + RecordHeaderSize + record.length + 1u;
 }
 
 // Reads the record that starts at `offset`; false at the end of the article (a style byte of 0).
@@ -151,7 +163,7 @@ inline bool ReadParagraphRecord(const ArticleText* article, std::size_t offset,
     if (start[0] == 0) {
         return false;
     }
-    const BYTE* text = start + 2;
+    const BYTE* text = start + RecordHeaderSize;
     const BYTE* end = text;
     while (*end != 0) {
         ++end;

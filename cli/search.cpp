@@ -34,7 +34,7 @@ Stored StoreTypedText(const char* utf8) {
 void PrintMatch(int number, const ArticleText* article, WORD offset) {
     const std::size_t length = std::strlen(AppSettings.SearchString);
     for (const ParagraphRecord& record : ArticleRecords(article)) {
-        const std::size_t start = record.offset + 2u;
+        const std::size_t start = TextOffset(record);
         if (offset < start || offset >= start + record.length) {
             continue;
         }

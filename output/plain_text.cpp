@@ -58,7 +58,7 @@ std::ptrdiff_t WritePlainTextSpan(const ArticleText* article, WORD from, WORD to
     }
     PlainTextWriter out{buffer, end};
     for (const ParagraphRecord& record : ArticleRecords(article)) {
-        const int first = record.offset + 2;
+        const int first = TextOffset(record);
         const int after = first + record.length;
         if (IsRuleStyle(record.style)) {
             for (int i = from <= first && to > after ? RuleHyphenCount(record.layout) : 0; i > 0;

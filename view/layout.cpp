@@ -19,6 +19,9 @@ namespace {
 constexpr BYTE Space = 0x20;
 constexpr BYTE Hyphen = 0x2D;
 constexpr int GrowFailed = -2;
+// The style the pass starts in, whose font measures the rows until a record asks for another:
+// plain text, under a font key of its own.
+constexpr BYTE OpeningStyle = StyleKeyBit0;
 
 // What the layout carries from one record to the next.
 struct LayoutPass {
@@ -79,13 +82,9 @@ bool LayoutRule(LayoutPass& pass, const ParagraphRecord& record) {
     case AlignCenter: x = view->Left + (view->Width - length) / 2; break;
     default: break;
     }
-    *entry = LineEntry{static_cast<WORD>(record.offset + 2),
-                       0,
-                       static_cast<WORD>(x),
-                       0,
-                       static_cast<WORD>(length),
-                       pass.rowHeight,
-                       record.style};
+    *entry = LineEntry{
+        TextOffset(record), 0,           static_cast<WORD>(x), 0, static_cast<WORD>(length),
+        pass.rowHeight,     record.style};
     ++pass.entry;
     CountGapRow(view, record.style);
     return true;
@@ -146,67 +145,77 @@ void SelectParagraphFont(LayoutPass& pass, BYTE style) {
     pass.key = style;
 }
 
+const BYTE* SkipSpaces(const BYTE* s) {
+    for (; *s == Space; ++s) {
+    }
+    return s;
+}
+
+const BYTE* SkipWord(const BYTE* s) {
+    for (; *s != 0 && *s != Space; ++s) {
+    }
+    return s;
+}
+
+// The width of a hanging paragraph's label area: half the font's widest character for each
+// level and one more.
+WORD HangingAreaWidth(HDC surface, int level) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(surface, &metrics);
+    return static_cast<WORD>((level + 1) * metrics.tmMaxCharWidth / 2);
+}
+
+// Fills `entry` with the row that starts at `start` (not a space) and gives where the row ends.
+// A row with a hanging area holds the label, the spaces after it and then the characters that fit
+// beyond the area; only those are the row's count. The paragraph's last row keeps the gap bit.
+const BYTE* PlaceRow(LayoutPass& pass, const ParagraphRecord& record, const BYTE* start,
+                     WORD hangingArea, LineEntry* entry) {
+    ReaderView* view = pass.view;
+    const BYTE* end = record.text + record.length;
+    const BYTE* body = hangingArea != 0 ? SkipSpaces(SkipWord(start)) : start;
+    int available = view->Width - pass.indent;
+    if (hangingArea != 0) {
+        available = available > hangingArea ? available - hangingArea : 0;
+    }
+    const int fitted = FitRow(view->Surface, body, static_cast<int>(end - body), available);
+    const BYTE* rowEnd = body + fitted;
+    const WORD rowStart = static_cast<WORD>(pass.indent + hangingArea);
+    const BYTE style = rowEnd == end ? record.style : WithoutGapAfter(record.style);
+    *entry = LineEntry{static_cast<WORD>(start - pass.text),
+                       static_cast<WORD>(fitted),
+                       0,
+                       hangingArea,
+                       static_cast<WORD>(available),
+                       pass.rowHeight,
+                       style};
+    entry->X = RowX(*view, record.style, pass.indent, rowStart, entry->LineWidth);
+    pass.indent = rowStart;
+    return rowEnd;
+}
+
 bool LayoutParagraph(LayoutPass& pass, const ParagraphRecord& record, int level) {
     ReaderView* view = pass.view;
     SelectParagraphFont(pass, record.style);
-    int left = record.length; // characters not yet placed, u
-    WORD label = 0;           // width of the hanging area, t
+    WORD hangingArea = 0; // on the first row only
     if (level != 0) {
-        pass.indent &= 0xFF3F;
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(view->Surface, &metrics);
-        label = static_cast<WORD>((level + 1) * metrics.tmMaxCharWidth / 2);
+        // The running indent came whole from the layout byte: its hanging bits are no indent.
+        pass.indent &= static_cast<WORD>(~WORD{LayoutHangingMask});
+        hangingArea = HangingAreaWidth(view->Surface, level);
     }
     if (pass.indent >= view->Width) {
         pass.indent = 0;
     }
-    const BYTE* s = record.text;
-    while (*s != 0) {
-        for (; *s == Space; ++s) {
-            --left;
-        }
-        if (*s == 0) {
-            break;
-        }
+    const BYTE* end = record.text + record.length;
+    for (const BYTE* s = SkipSpaces(record.text); s != end; s = SkipSpaces(s)) {
         LineEntry* entry = NextEntry(pass);
         if (!entry) {
             return false;
         }
-        int available = view->Width - pass.indent;
-        int count = left;
-        const BYTE* rowStart = s;
-        if (label != 0) {
-            for (; *s != 0 && *s != Space; ++s) {
-                --count;
-            }
-            for (; *s == Space; ++s) {
-                --count;
-            }
-            available = available > label ? available - label : 0;
-        }
-        count = FitRow(view->Surface, s, count, available);
-
-        WORD start = static_cast<WORD>(pass.indent + label);
-        *entry = LineEntry{static_cast<WORD>(rowStart - pass.text),
-                           static_cast<WORD>(count),
-                           0,
-                           label,
-                           static_cast<WORD>(available),
-                           pass.rowHeight,
-                           0};
-        entry->X = RowX(*view, record.style, pass.indent, start, entry->LineWidth);
-        pass.indent = start;
-        label = 0;
-
-        count += static_cast<int>(s - rowStart); // the label and its spaces belong to the row
-        if (count == left) {
-            entry->Style = record.style;
+        s = PlaceRow(pass, record, s, hangingArea, entry);
+        if (s == end) {
             CountGapRow(view, record.style);
-        } else {
-            entry->Style = record.style & 0x7F;
         }
-        s = rowStart + count;
-        left -= count;
+        hangingArea = 0;
         ++pass.entry;
     }
     return true;
@@ -227,19 +236,68 @@ int ApplyIndent(LayoutPass& pass, const ParagraphRecord& record) {
     return level;
 }
 
-bool IsRefused(const ArticleText* text) {
-    return text[0] == 0 || (text[2] == 0 && !IsRuleStyle(text[0]));
-}
-
 void FinishTable(ReaderView* view, int entries) {
     view->Lines[entries] = LineEntry{};
     view->TotalRows = static_cast<WORD>(view->TotalRows + entries);
     view->LineCount = static_cast<WORD>(entries);
     if (entries > 0 && HasGapAfter(view->Lines[entries - 1].Style)) {
         // No gap row after the article's last row.
-        view->Lines[entries - 1].Style &= 0x7F;
+        view->Lines[entries - 1].Style = WithoutGapAfter(view->Lines[entries - 1].Style);
         --view->TotalRows;
     }
+}
+
+// What belonged to the rows of the text before: the highlight always, the selection and the
+// spoken stretch when the text is another.
+void ForgetRowMarks(ReaderView* view, const ArticleText* text) {
+    view->HighlightStart = 0;
+    view->HighlightEnd = 0;
+    if (text != view->Text) {
+        view->SelectionStart = 0;
+        view->SelectionEnd = 0;
+        view->SpokenStart = 0;
+        view->SpokenEnd = 0;
+    }
+    view->TotalRows = 0;
+    view->MaxScroll = 0;
+}
+
+// A table to fill: the view's own once it has one, a first step's worth otherwise.
+bool HaveLineTable(ReaderView* view) {
+    if (view->Lines && view->LineCapacity != 0) {
+        return true;
+    }
+    FreeMemory(view->Lines);
+    view->LineCapacity = 0;
+    view->Lines = static_cast<LineEntry*>(AllocMemory((LineTableStep + 1u) * sizeof(LineEntry)));
+    if (!view->Lines) {
+        return false;
+    }
+    view->LineCapacity = LineTableStep;
+    return true;
+}
+
+// The pass over the records, starting in the plain font, into the view's table; false when the
+// table cannot grow. The view's surface keeps the font it had.
+bool LayoutRecords(ReaderView* view, const ArticleText* text) {
+    HFONT replaced = SelectStyleFont(view, OpeningStyle);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(view->Surface, &metrics);
+    LayoutPass pass{view, text, static_cast<WORD>(metrics.tmHeight), OpeningStyle, 0, 0, 0};
+    bool made = true;
+    for (const ParagraphRecord& record : ArticleRecords(text)) {
+        const int level = ApplyIndent(pass, record);
+        made = IsRuleStyle(record.style) ? LayoutRule(pass, record)
+                                         : LayoutParagraph(pass, record, level);
+        if (!made) {
+            break;
+        }
+    }
+    if (made) {
+        FinishTable(view, pass.entry);
+    }
+    SelectObject(view->Surface, replaced);
+    return made;
 }
 
 } // namespace
@@ -248,60 +306,22 @@ int LayoutArticle(ReaderView* view, ArticleText* text, bool releaseOld) {
     if (!view) {
         return -1;
     }
-    view->HighlightStart = 0;
-    view->HighlightEnd = 0;
-    if (text != view->Text) {
-        // A selection belongs to its article; the same text laid out again keeps it.
-        view->SelectionStart = 0;
-        view->SelectionEnd = 0;
-        view->SpokenStart = 0;
-        view->SpokenEnd = 0;
+    ForgetRowMarks(view, text);
+    if (text && IsRefusedArticle(text)) {
+        return LayoutRefused; // the view keeps its text, whatever the flag says
     }
-    view->TotalRows = 0;
-    view->MaxScroll = 0;
     // The view's own text laid out again is kept, whatever the flag says.
-    bool releaseText = releaseOld && view->Text != text;
-    if (!text) {
-        if (releaseText) {
-            FreeMemory(view->Text);
-            view->Text = nullptr;
-        }
-        return LayoutNoText;
-    }
-    if (IsRefused(text)) {
-        return LayoutRefused;
-    }
-    if (releaseText) {
+    if (releaseOld && view->Text != text) {
         FreeMemory(view->Text);
         view->Text = nullptr;
     }
-    if (!view->Lines || view->LineCapacity == 0) {
-        FreeMemory(view->Lines);
-        view->LineCapacity = 0;
-        view->Lines =
-            static_cast<LineEntry*>(AllocMemory((LineTableStep + 1u) * sizeof(LineEntry)));
-        if (!view->Lines) {
-            return LayoutOutOfMemory;
-        }
-        view->LineCapacity = LineTableStep;
+    if (!text) {
+        return LayoutNoText;
     }
-
-    HFONT replaced = SelectStyleFont(view, 1);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(view->Surface, &metrics);
-    LayoutPass pass{view, text, static_cast<WORD>(metrics.tmHeight), 1, 0, 0, 0};
-    for (const ParagraphRecord& record : ArticleRecords(text)) {
-        int level = ApplyIndent(pass, record);
-        bool made = IsRuleStyle(record.style) ? LayoutRule(pass, record)
-                                              : LayoutParagraph(pass, record, level);
-        if (!made) {
-            SelectObject(view->Surface, replaced);
-            return LayoutOutOfMemory;
-        }
+    if (!HaveLineTable(view) || !LayoutRecords(view, text)) {
+        return LayoutOutOfMemory;
     }
-    FinishTable(view, pass.entry);
     view->Text = text;
     ComputeMaxScroll(view);
-    SelectObject(view->Surface, replaced);
     return 0;
 }

@@ -8,10 +8,6 @@
 
 namespace {
 
-int TextStart(const ParagraphRecord& record) {
-    return record.offset + 2;
-}
-
 bool TakesRows(const ParagraphRecord& record) {
     if (IsRuleStyle(record.style)) {
         return record.layout != 0;
@@ -77,7 +73,7 @@ std::vector<ScreenLine> ScreenLines(const ReaderView& view) {
         }
         const int length =
             IsRuleStyle(record.style) ? RuleHyphenCount(record.layout) : record.length;
-        lines.push_back(ScreenLine{start, length, TextStart(record), record.style});
+        lines.push_back(ScreenLine{start, length, TextOffset(record), record.style});
         start += length + 1;
     }
     return lines;

@@ -78,7 +78,7 @@ void WordAround(const ReaderView& view, WORD offset, WORD* start, WORD* end) {
         return;
     }
     for (const ParagraphRecord& record : ArticleRecords(view.Text)) {
-        const int first = record.offset + 2;
+        const int first = TextOffset(record);
         const int after = first + record.length;
         if (offset < first || offset >= after) {
             continue;

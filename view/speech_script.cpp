@@ -57,7 +57,7 @@ class Cutter {
 
     void Paragraph(const ParagraphRecord& record) {
         const int length = record.length;
-        const WORD base = static_cast<WORD>(record.offset + 2);
+        const WORD base = TextOffset(record);
         int from = SkipSpaces(record.text, 0, length);
         if (from == length) {
             return; // an empty paragraph does not end the rule's part opening
