@@ -89,6 +89,7 @@ void Open(HWND window) {
     GetClientRect(window, &dialog.area);
     dialog.area.right -= GetSystemMetrics(SM_CXVSCROLL);
     BYTE* text = LoadIndexText();
+    // Room for a hundred lines to begin with; the layout grows the table as it needs.
     dialog.view = CreateIndexView(dialog.surface, &dialog.area, *dialog.font, 100);
     if (dialog.view) {
         LayoutIndex(dialog.view, text);
@@ -200,7 +201,8 @@ int ScrollAmount(WPARAM wParam) {
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: return static_cast<std::int16_t>(HIWORD(wParam)) - position;
     case SB_TOP: return -position;
-    case SB_BOTTOM: return 1; // one line, not to the end
+    // One line, as the line request, the same as in the main view: not to the end.
+    case SB_BOTTOM: return 1;
     default: return 0;
     }
 }

@@ -16,7 +16,9 @@ int ScrollBarAmount(WPARAM wParam, const ReaderView* view) {
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: return thumb - view->ScrollPos;
     case SB_TOP: return -view->ScrollPos;
-    case SB_BOTTOM: return 1; // one row, as the line request: not to the end
+    // The scroll bar's own menu's Bottom has always moved one row, as the line request does; the
+    // End key is the way to the end.
+    case SB_BOTTOM: return 1;
     default: return 0;
     }
 }

@@ -20,7 +20,13 @@ enum SettingsFlag : DWORD {
 };
 constexpr int KeyPageModeShift = 20;
 constexpr int ClickPageModeShift = 24;
-constexpr DWORD DefaultSettingsFlags = 0xD1140040;
+// Two bits nothing reads, 30 and 18, have always been set in the default word; they stay in it so
+// that the word stored by a first run is the one every earlier version stored.
+constexpr DWORD DefaultSettingsUnreadBits = 0x40040000;
+constexpr DWORD DefaultSettingsFlags = ClickPaging | ClickTopBottom | (1u << ClickPageModeShift) |
+                                       (1u << KeyPageModeShift) | ScrollBarShown |
+                                       DefaultSettingsUnreadBits;
+static_assert(DefaultSettingsFlags == 0xD1140040);
 
 enum TransientFlag : BYTE {
     DontAskBeforeRemovingBookmark = 0x01,

@@ -199,6 +199,7 @@ int CreateMainView(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
     const RECT rect = InsideGutter(BelowToolbar(client));
+    // Room for a hundred rows to begin with; the layout grows the table by steps as it needs.
     AppSettings.View = CreateReaderView(surface, &rect, AppSettings.Font, 100);
     if (!AppSettings.View) {
         ReleaseDC(window, surface);
@@ -216,6 +217,9 @@ int CreateMainView(HWND window) {
 }
 
 void OnViewSize(HWND window, int width, int height) {
+    // A resize takes two gutters from each side where the view's making took three: after the
+    // first resize the view keeps one gutter on the right and bottom, not two. The frame size the
+    // index dialog is placed by still takes three, as it always has.
     const int across = GutterFor(width);
     if (width > 2 * across) {
         width -= 2 * across;
