@@ -4,6 +4,7 @@
 #include "platform/accessibility.h"
 #include "platform/accessible_client.h"
 #include "platform/win32/accessible_window.h"
+#include "platform/win32/automation_provider.h"
 #include "platform/win32/windows_api.h"
 
 namespace win {
@@ -18,8 +19,8 @@ constexpr auto NoSuchChild = static_cast<win::HRESULT>(0x80070057);
 constexpr auto NoMemory = static_cast<win::HRESULT>(0x8007000E);
 
 struct Exposure {
-    AccessibleRole role;
-    void (*content)(HWND window, AccessibleContent* content);
+    AccessibleClientArea area;
+    AccessibleContent last; // as last painted, for telling UI Automation what changed
 };
 
 std::map<win::HWND, Exposure>& ExposedWindows() {
@@ -34,8 +35,8 @@ bool IsSelf(const win::VARIANT& child) {
 // The text a reader gets: the whole of a document, the current line of a list.
 std::u16string ReadableText(win::HWND window, const Exposure& exposure) {
     AccessibleContent content;
-    exposure.content(Ours(window), &content);
-    if (exposure.role == AccessibleRole::Document) {
+    exposure.area.content(Ours(window), &content);
+    if (exposure.area.role == AccessibleRole::Document) {
         return content.text;
     }
     std::size_t start = 0;
@@ -126,7 +127,7 @@ class ClientAccessible : public win::IAccessible {
             return standard_->get_accRole(child, role);
         }
         role->vt = win::VT_I4;
-        role->lVal = exposed->second.role == AccessibleRole::Document ? ROLE_SYSTEM_DOCUMENT
+        role->lVal = exposed->second.area.role == AccessibleRole::Document ? ROLE_SYSTEM_DOCUMENT
                                                                       : ROLE_SYSTEM_LIST;
         return Done;
     }
@@ -188,12 +189,12 @@ class ClientAccessible : public win::IAccessible {
 
 } // namespace
 
-// A screen reader hears the area's role and its whole text; the characters' places, a list's
-// entries as children and their activation are not offered on Windows, and the standard object
-// gives the window's own place and focus.
+// Through the standard object (MSAA) a screen reader hears the area's role and its whole text, and
+// the standard object gives the window's own place and focus; a document is also a UI Automation
+// provider with the Text pattern (automation_provider.h), which is what Narrator and NVDA read.
 void ExposeClientArea(HWND window, const AccessibleClientArea& area) {
     if (window && area.content) {
-        ExposedWindows()[Real(window)] = Exposure{area.role, area.content};
+        ExposedWindows()[Real(window)] = Exposure{area, {}};
     }
 }
 
@@ -209,7 +210,13 @@ void NameControl(HWND, const WCHAR*) {}
 void DescribeWindow(HWND, const WCHAR*) {}
 
 void ForgetAccessibleWindow(win::HWND window) {
+    ForgetAutomationProvider(window);
     ExposedWindows().erase(window);
+}
+
+const AccessibleClientArea* ExposedArea(win::HWND window) {
+    auto found = ExposedWindows().find(window);
+    return found == ExposedWindows().end() ? nullptr : &found->second.area;
 }
 
 // The text may have changed whenever the window was painted again.
@@ -218,13 +225,24 @@ void TellAccessibleChanges(HWND window) {
 }
 
 void AccessibleClientPainted(HWND window) {
-    if (ExposedWindows().count(Real(window)) != 0) {
-        win::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Real(window), OBJID_CLIENT, CHILDID_SELF);
+    auto found = ExposedWindows().find(Real(window));
+    if (found == ExposedWindows().end()) {
+        return;
+    }
+    win::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Real(window), OBJID_CLIENT, CHILDID_SELF);
+    if (found->second.area.role == AccessibleRole::Document) {
+        AccessibleContent now;
+        found->second.area.content(window, &now);
+        TellAutomationChanges(Real(window), found->second.last, now);
+        found->second.last = std::move(now);
     }
 }
 
 win::LRESULT AnswerAccessibleObjectRequest(win::HWND window, win::WPARAM wParam,
                                            win::LPARAM lParam) {
+    if (win::LRESULT automation = AnswerAutomationRequest(window, wParam, lParam)) {
+        return automation;
+    }
     if (static_cast<win::LONG>(lParam) != OBJID_CLIENT || ExposedWindows().count(window) == 0) {
         return 0;
     }
