@@ -269,6 +269,8 @@ INT_PTR IndexDialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_SIZE: LayOutAgain(LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_PAINT: PaintIndex(dialog.view, true); return 0;
     case WM_ERASEBKGND: FillClientBackground(reinterpret_cast<HDC>(wParam)); return 1;
+    // Unlike the other messages, a key the list takes answers 0 and any other 1: the list's keys
+    // go on to the default handling after it, every other key stops here, as it always has.
     case WM_KEYDOWN: return OnKey(wParam) ? 0 : 1;
     case WM_VSCROLL: OnScroll(window, wParam, lParam); return 1;
     case WM_LBUTTONDOWN: OnClick(window, lParam); return 0;

@@ -176,12 +176,12 @@ void LeaveOutUpdateCheck(HWND window) {
     DeleteMenu(GetMenu(window), CommandCheckForUpdates, MF_BYCOMMAND);
 }
 
-int DispatchCommand(HWND window, WORD id) {
+bool DispatchCommand(HWND window, WORD id) {
     for (const Command& command : Commands) {
         if (command.id == id) {
             command.run(window);
-            return 0;
+            return true;
         }
     }
-    return 1;
+    return false;
 }

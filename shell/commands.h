@@ -39,5 +39,5 @@ constexpr WORD CommandScheduleDiaspora = 40044;
 // package manager; the command then does nothing, from wherever it comes.
 void LeaveOutUpdateCheck(HWND window);
 
-// 0 when the identifier is one of the program's commands (and it was carried out), 1 otherwise.
-int DispatchCommand(HWND window, WORD id);
+// Carries out the command with that identifier; false when it is none of the program's commands.
+bool DispatchCommand(HWND window, WORD id);

@@ -155,7 +155,7 @@ LRESULT OnPaint(HWND window, WPARAM surface) {
 }
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
-    if (DispatchCommand(window, LOWORD(wParam)) == 0) {
+    if (DispatchCommand(window, LOWORD(wParam))) {
         return 0;
     }
     return DefWindowProcW(window, WM_COMMAND, wParam, lParam);

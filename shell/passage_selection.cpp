@@ -135,8 +135,7 @@ LRESULT OnLeftButtonUp(HWND window, LPARAM) {
     // A plain click: it drops a selection and turns the page, as a click always has.
     ClearSelection(window);
     press.positionBeforeClick = view->ScrollPos;
-    press.clickTurnedPage =
-        ClickPage(window, view, LOWORD(press.position), HIWORD(press.position), 1) != 0;
+    press.clickTurnedPage = ClickPage(window, view, LOWORD(press.position), HIWORD(press.position));
     return 0;
 }
 

@@ -30,7 +30,7 @@ constexpr Button Buttons[] = {{CommandPreviousArticle, u"Previous Article"},
 
 } // namespace
 
-int CreateToolbar(HWND mainWindow) {
+bool CreateToolbar(HWND mainWindow) {
     AppSettings.MainWindow = mainWindow;
     TBBUTTON buttons[std::size(Buttons)]{};
     for (int i = 0; i < static_cast<int>(std::size(Buttons)); ++i) {

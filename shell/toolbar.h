@@ -3,8 +3,9 @@
 
 #include "platform/types.h"
 
-// Keeps the main window, makes the toolbar and then the main view; gives CreateMainView's result.
-int CreateToolbar(HWND mainWindow);
+// Keeps the main window, makes the toolbar and then the main view; false when the main view does
+// not show the article, as CreateMainView says.
+bool CreateToolbar(HWND mainWindow);
 
 // The toolbar's pictures for the day's colours or, drawn light for the dark strip, the night's.
 void ShowToolbarImages(bool night);

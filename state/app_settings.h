@@ -20,12 +20,17 @@ enum SettingsFlag : DWORD {
 };
 constexpr int KeyPageModeShift = 20;
 constexpr int ClickPageModeShift = 24;
+// The values of a page-mode field that turn half a page; every other value, the default's among
+// them, turns a page less one row.
+constexpr DWORD HalfPageMode = 2;
+constexpr DWORD HalfPageModeToo = 4;
+constexpr DWORD PageLessOneRowMode = 1;
 // Two bits nothing reads, 30 and 18, have always been set in the default word; they stay in it so
 // that the word stored by a first run is the one every earlier version stored.
 constexpr DWORD DefaultSettingsUnreadBits = 0x40040000;
-constexpr DWORD DefaultSettingsFlags = ClickPaging | ClickTopBottom | (1u << ClickPageModeShift) |
-                                       (1u << KeyPageModeShift) | ScrollBarShown |
-                                       DefaultSettingsUnreadBits;
+constexpr DWORD DefaultSettingsFlags =
+    ClickPaging | ClickTopBottom | (PageLessOneRowMode << ClickPageModeShift) |
+    (PageLessOneRowMode << KeyPageModeShift) | ScrollBarShown | DefaultSettingsUnreadBits;
 static_assert(DefaultSettingsFlags == 0xD1140040);
 
 enum TransientFlag : BYTE {

@@ -104,7 +104,7 @@ bool MovePictureByOneRow(HWND window, ReaderView* view, int rows) {
     const int before = view->ScrollPos;
     const int bottom = view->Top + view->Height;
     const int oldEnd = PaintViewBand(view, bottom, bottom); // walks the rows, draws none
-    if (ScrollBy(view, rows, 0, true) != ScrollMovedOnly) {
+    if (ScrollBy(view, rows, ScrollRepaint::Never, true) != ScrollMovedOnly) {
         return true; // nothing moved, so nothing is drawn, as for a whole repaint
     }
     const int shift = RowHeightAt(*view, std::min<int>(before, view->ScrollPos));
@@ -126,7 +126,7 @@ bool MovePictureByOneRow(HWND window, ReaderView* view, int rows) {
 
 } // namespace
 
-int ScrollBy(ReaderView* view, int rows, int repaint, bool clamp) {
+int ScrollBy(ReaderView* view, int rows, ScrollRepaint repaint, bool clamp) {
     if (!view) {
         return ScrollNoView;
     }
@@ -142,11 +142,8 @@ int ScrollBy(ReaderView* view, int rows, int repaint, bool clamp) {
             target = view->MaxScroll;
         }
     }
-    if (repaint == 1 && target == current) {
-        repaint = 0;
-    }
     view->ScrollPos = static_cast<WORD>(target);
-    if (repaint != 0) {
+    if (repaint == ScrollRepaint::WhenMoved && target != current) {
         return PaintView(view, 1);
     }
     return target != current ? ScrollMovedOnly : ScrollUnchanged;
@@ -154,7 +151,7 @@ int ScrollBy(ReaderView* view, int rows, int repaint, bool clamp) {
 
 void ScrollViewOnWindow(HWND window, ReaderView* view, int rows) {
     if (!MovePictureByOneRow(window, view, rows)) {
-        ScrollBy(view, rows, 1, true);
+        ScrollBy(view, rows, ScrollRepaint::WhenMoved, true);
     }
 }
 
@@ -164,7 +161,7 @@ void ScrollMainView(HWND window, int rows) {
 }
 
 int PageAmount(const ReaderView& view, DWORD pageMode) {
-    if (pageMode == 2 || pageMode == 4) {
+    if (pageMode == HalfPageMode || pageMode == HalfPageModeToo) {
         return view.RowsDrawn / 2;
     }
     return view.RowsDrawn - 1;
@@ -176,9 +173,9 @@ bool HitView(const ReaderView* view, int x, int y) {
            view->Top - gutter <= y && y <= view->Top + view->Height + gutter;
 }
 
-int ClickPage(HWND window, ReaderView* view, int x, int y, int repaint) {
+bool ClickPage(HWND window, ReaderView* view, int x, int y) {
     if (!view || !HitView(view, x, y) || !(AppSettings.Flags & ClickPaging)) {
-        return 0;
+        return false;
     }
     const bool byHeight = AppSettings.Flags & ClickTopBottom;
     const int middle = byHeight ? view->Top + view->Height / 2 : view->Left + view->Width / 2;
@@ -188,12 +185,12 @@ int ClickPage(HWND window, ReaderView* view, int x, int y, int repaint) {
     if (amount < 0) {
         amount = -amount;
     }
-    ScrollBy(view, at < middle ? -amount : amount, repaint, true);
+    ScrollBy(view, at < middle ? -amount : amount, ScrollRepaint::WhenMoved, true);
     UpdateScrollBar(window);
-    return 1;
+    return true;
 }
 
-int CreateMainView(HWND window) {
+bool CreateMainView(HWND window) {
     ExposeMainView(window);
     HDC surface = GetDC(window);
     RECT client{};
@@ -203,17 +200,18 @@ int CreateMainView(HWND window) {
     AppSettings.View = CreateReaderView(surface, &rect, AppSettings.Font, 100);
     if (!AppSettings.View) {
         ReleaseDC(window, surface);
-        return 1;
+        return false;
     }
     FitFontToView(AppSettings.View);
     ArticleText* text = LoadArticle(AppSettings.Lesson);
     if (!text) {
-        return MessageBoxW(window, u"Resource not found", u"Error", MB_ICONWARNING);
+        MessageBoxW(window, u"Resource not found", u"Error", MB_ICONWARNING);
+        return false;
     }
     LayoutArticle(AppSettings.View, text, true);
     AppSettings.View->ScrollPos = AppSettings.LastPosition;
     UpdateScrollBar(window);
-    return 0;
+    return true;
 }
 
 void OnViewSize(HWND window, int width, int height) {

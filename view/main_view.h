@@ -10,10 +10,14 @@ constexpr int ScrollNoView = -1;
 constexpr int ScrollUnchanged = 1; // nothing moved, or a forward move at the end was refused
 constexpr int ScrollMovedOnly = 3; // the position changed and nothing was drawn
 
-// repaint: 0 never draws, 1 draws only when the position changed, any other value always draws.
+enum class ScrollRepaint {
+    Never,
+    WhenMoved, // the view is drawn when the position changed
+};
+
 // With clamp, a forward move from MaxScroll or beyond is refused; a move past TotalRows stops at
-// MaxScroll.
-int ScrollBy(ReaderView* view, int rows, int repaint, bool clamp);
+// MaxScroll. With a repaint, what PaintView gives when it draws.
+int ScrollBy(ReaderView* view, int rows, ScrollRepaint repaint, bool clamp);
 
 // ScrollBy with a repaint when the position changed, on the window the view is drawn on: a scroll
 // by one row moves the picture on the window and draws only the row it brings into view.
@@ -23,19 +27,20 @@ void ScrollViewOnWindow(HWND window, ReaderView* view, int rows);
 // toward the end) and the scroll bar is set again.
 void ScrollMainView(HWND window, int rows);
 
-// The rows a page turn moves for a page-mode field: half of the rows drawn for 2 and 4, else the
-// rows drawn less one.
+// The rows a page turn moves for a page-mode field of the flags word: half of the rows drawn for
+// the half-page modes, else the rows drawn less one.
 int PageAmount(const ReaderView& view, DWORD pageMode);
 
 // Whether the point lies in the view rectangle grown by the gutter on every side.
 bool HitView(const ReaderView* view, int x, int y);
 
-// Turns a page back or forward by which half of the view the click is in: 1 when it scrolled.
-int ClickPage(HWND window, ReaderView* view, int x, int y, int repaint);
+// Turns a page back or forward by which half of the view the click is in, drawing the view when
+// it moved: false when the click is not one that turns pages.
+bool ClickPage(HWND window, ReaderView* view, int x, int y);
 
-// Makes the main view for the window and shows the current article at the saved position. 0 when
-// it shows it, 1 without a view, otherwise what the "Resource not found" box gave.
-int CreateMainView(HWND window);
+// Makes the main view for the window and shows the current article at the saved position; false
+// without a view, or without the article (which the reader is told of).
+bool CreateMainView(HWND window);
 
 // The window's new client size: the toolbar spans it, the view takes the rest inside the gutter.
 void OnViewSize(HWND window, int width, int height);

@@ -224,7 +224,7 @@ TEST_F(MainView, CreationPlacesTheViewInsideTheGutter) {
         RECT client{};
         GetClientRect(plainWindow, &client);
         ASSERT_EQ(client.bottom, c.height);
-        ASSERT_EQ(CreateMainView(plainWindow), 0);
+        ASSERT_TRUE(CreateMainView(plainWindow));
         const ReaderView& view = View();
         EXPECT_EQ(view.Left, c.view.left);
         EXPECT_EQ(view.Top, c.view.top);

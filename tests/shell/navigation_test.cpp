@@ -88,7 +88,7 @@ TEST_F(Navigation, AFailedMoveKeepsTheArticleItsFlagsAndTheScreen) {
 TEST_F(Navigation, OtherIdentifiersAreNotCommands) {
     OpenMainWindow();
     for (WORD id : {WORD{0}, WORD{111}, WORD{122}, WORD{40016}}) {
-        EXPECT_EQ(DispatchCommand(window, id), 1) << id;
+        EXPECT_FALSE(DispatchCommand(window, id)) << id;
         EXPECT_EQ(Send(WM_COMMAND, id), 0);
     }
     EXPECT_EQ(AppSettings.Lesson, 11);

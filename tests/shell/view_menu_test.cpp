@@ -33,7 +33,7 @@ TEST_F(ViewMenu, SizesStepFromTheTopRowAndDefaultGoesBackToUnchosen) {
     PaintedAt(20);
     const WORD topText = FindFirstRow(&View()).entry->Offset;
 
-    EXPECT_EQ(DispatchCommand(window, CommandLargerText), 0);
+    EXPECT_TRUE(DispatchCommand(window, CommandLargerText));
     EXPECT_EQ(AppSettings.Font.FontSize, 14);
     EXPECT_EQ(View().Font.FontSize, 14);
     EXPECT_EQ(FindFirstRow(&View()).entry->Offset, topText);
