@@ -51,7 +51,8 @@ long long ReadReport(int fd, pid_t child, int* threads) {
     while (in && std::fgets(line, sizeof line, in)) {
         long long value = 0;
         if (std::sscanf(line, "first-paint %lld", &value) == 1) {
-            reported = value;
+            // 0 from a program that cannot read the clock (a Windows one under Wine): now.
+            reported = value != 0 ? value : MonotonicNanoseconds();
             *threads = ThreadsOf(child);
         } else {
             std::fputs(line, stderr);

@@ -56,7 +56,11 @@ win::LRESULT CALLBACK ProgramWindowProc(win::HWND window, win::UINT message, win
     if (!procedure || IsSystemProcedure(procedure)) {
         return win::DefWindowProcW(window, message, wParam, lParam);
     }
-    return procedure(Ours(window), message, wParam, lParam);
+    const LRESULT result = procedure(Ours(window), message, wParam, lParam);
+    if (message == WM_PAINT) {
+        NoteClientAreaShown(Ours(window));
+    }
+    return result;
 }
 
 void SetClassProcedure(win::ATOM atom, WNDPROC procedure) {
