@@ -270,6 +270,29 @@ TEST_F(MainView, ResizingLaysTheArticleOutAgainInsideTheGutter) {
     EXPECT_EQ(toolbar.right - toolbar.left, client.right);
 }
 
+// On a screen of another resolution the window takes the place the system suggests and the article
+// is laid out again for it, from the same text at the top.
+TEST_F(MainView, AnotherResolutionTakesTheSuggestedPlaceAndLaysTheArticleOutAgain) {
+    OpenMainWindow();
+    ScrollMainView(window, 5);
+    const WORD top = View().Lines[View().ScrollPos].Offset;
+    const int rowsBefore = View().TotalRows;
+    RECT suggested{30, 20, 30 + 420, 20 + 500};
+    SendMessageW(window, WM_DPICHANGED, 144 | 144 << 16, reinterpret_cast<LPARAM>(&suggested));
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.left, suggested.left);
+    EXPECT_EQ(outer.top, suggested.top);
+    EXPECT_EQ(outer.right - outer.left, 420);
+    EXPECT_EQ(outer.bottom - outer.top, 500);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(View().Width, client.right - 20);
+    EXPECT_GT(View().TotalRows, rowsBefore) << "narrower, so more rows";
+    EXPECT_LE(View().Lines[View().ScrollPos].Offset, top);
+    EXPECT_NE(View().FontCache, nullptr);
+}
+
 // Stored values that would leave no room for a character of text give the default instead of a
 // blank page: the gutter placed, and the font the view lays out with.
 TEST_F(MainView, ValuesThatLeaveNoRoomForTextAreTakenAsTheDefault) {
