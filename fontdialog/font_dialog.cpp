@@ -1,6 +1,6 @@
-// The Choose Font dialog. Its state exists once per process and is reset at every opening: the
-// faces enumerated for this opening, a working font description of which only the face and the
-// height ever change, the preview's font, and the caller's choice.
+// The Choose Font dialog. Its state lives with the caller for one opening: the faces enumerated
+// for it, a working font description of which only the face and the height ever change, the
+// preview's font, and the caller's choice.
 #include "fontdialog/font_dialog.h"
 
 #include "fontdialog/face_list.h"
@@ -29,15 +29,18 @@ constexpr int PreviewLength = 26;
 constexpr int SizeTextCapacity = 8;
 
 struct FontDialogState {
-    FaceList faces;
-    LOGFONTW working;
-    HFONT preview;
+    FaceList faces{};
+    LOGFONTW working{};
+    HFONT preview = nullptr;
     FontChoice* choice;
 };
-FontDialogState state;
 
-int KeepFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM) {
-    return AppendFace(&state.faces, font->lfFaceName) ? 1 : 0;
+FontDialogState* StateOf(HWND dialog) {
+    return reinterpret_cast<FontDialogState*>(DialogInitParam(dialog));
+}
+
+int KeepFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
+    return AppendFace(reinterpret_cast<FaceList*>(faces), font->lfFaceName) ? 1 : 0;
 }
 
 std::u16string Decimal(int number) {
@@ -53,7 +56,7 @@ void FillPreview(HWND dialog, int base) {
     SetDlgItemTextW(dialog, PreviewBox, text);
 }
 
-void FillFaceList(HWND dialog) {
+void FillFaceList(FontDialogState& state, HWND dialog) {
     SendDlgItemMessageW(dialog, FaceListBox, LB_RESETCONTENT, 0, 0);
     for (const FaceNode* node = state.faces.First; node; node = node->Next) {
         SendDlgItemMessageW(dialog, FaceListBox, LB_ADDSTRING, 0,
@@ -66,7 +69,7 @@ void FillFaceList(HWND dialog) {
     }
 }
 
-void FillSizeList(HWND dialog) {
+void FillSizeList(FontDialogState& state, HWND dialog) {
     SendDlgItemMessageW(dialog, SizeListBox, LB_RESETCONTENT, 0, 0);
     for (int size : StandardFontSizes) {
         const std::u16string text = Decimal(size);
@@ -80,21 +83,18 @@ void FillSizeList(HWND dialog) {
     }
 }
 
-INT_PTR OnInitFontDialog(HWND dialog, FontChoice* choice) {
+INT_PTR OnInitFontDialog(FontDialogState& state, HWND dialog) {
     HWND parent = GetParent(dialog);
     HDC surface = GetDC(parent);
-    ReleaseFaces(&state.faces);
-    state.working = LOGFONTW{};
-    state.preview = nullptr;
-    state.choice = choice;
+    FontChoice* choice = state.choice;
     if (choice->FontAsciiBase == 0) {
         choice->FontAsciiBase = DefaultAsciiBase; // kept even when the dialog is cancelled
     }
     FillPreview(dialog, choice->FontAsciiBase);
-    EnumFontsW(surface, nullptr, KeepFace, 0);
+    EnumFontsW(surface, nullptr, KeepFace, reinterpret_cast<LPARAM>(&state.faces));
     ReleaseDC(parent, surface);
-    FillFaceList(dialog);
-    FillSizeList(dialog);
+    FillFaceList(state, dialog);
+    FillSizeList(state, dialog);
     NameControl(GetDlgItem(dialog, FaceListBox), u"Font");
     NameControl(GetDlgItem(dialog, SizeListBox), u"Size");
     NameControl(GetDlgItem(dialog, PreviewBox), u"Preview");
@@ -119,7 +119,7 @@ bool SelectedText(HWND dialog, int list, WCHAR* text, int capacity) {
 }
 
 // The lists' selections into the working description; the old preview font is let go.
-void ReadSelections(HWND dialog) {
+void ReadSelections(FontDialogState& state, HWND dialog) {
     WCHAR face[32] = {};
     if (SelectedText(dialog, FaceListBox, face, 32)) {
         std::copy(std::begin(face), std::end(face), state.working.lfFaceName);
@@ -139,15 +139,15 @@ void ReadSelections(HWND dialog) {
 }
 
 // The preview's height is the size taken as device pixels of the dialog, not points.
-void RefreshPreview(HWND dialog) {
-    ReadSelections(dialog);
+void RefreshPreview(FontDialogState& state, HWND dialog) {
+    ReadSelections(state, dialog);
     state.preview = CreateFontIndirectW(&state.working);
     SendDlgItemMessageW(dialog, PreviewBox, WM_SETFONT, reinterpret_cast<WPARAM>(state.preview),
                         TRUE);
 }
 
-void OnOk(HWND dialog) {
-    ReadSelections(dialog);
+void OnOk(FontDialogState& state, HWND dialog) {
+    ReadSelections(state, dialog);
     if (state.working.lfHeight != 0) {
         state.choice->FontSize = state.working.lfHeight;
     }
@@ -159,12 +159,12 @@ void OnOk(HWND dialog) {
     EndDialog(dialog, FontDialogOk);
 }
 
-void OnCancel(HWND dialog) {
+void OnCancel(FontDialogState& state, HWND dialog) {
     ReleaseFaces(&state.faces);
     EndDialog(dialog, FontDialogCancel);
 }
 
-void OnDestroy() {
+void OnDestroy(FontDialogState& state) {
     if (state.preview) {
         DeleteObject(state.preview);
         state.preview = nullptr;
@@ -172,21 +172,25 @@ void OnDestroy() {
     ReleaseFaces(&state.faces); // when the dialog ended some other way than OK or Cancel
 }
 
-INT_PTR OnCommand(HWND dialog, WORD id) {
+INT_PTR OnCommand(FontDialogState& state, HWND dialog, WORD id) {
     switch (id) {
-    case IDOK: OnOk(dialog); return 1;
-    case IDCANCEL: OnCancel(dialog); return 1;
+    case IDOK: OnOk(state, dialog); return 1;
+    case IDCANCEL: OnCancel(state, dialog); return 1;
     case FaceListBox:
-    case SizeListBox: RefreshPreview(dialog); return 1;
+    case SizeListBox: RefreshPreview(state, dialog); return 1;
     default: return 0;
     }
 }
 
-INT_PTR FontDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR FontDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    FontDialogState* state = StateOf(dialog);
+    if (!state) {
+        return 0;
+    }
     switch (message) {
-    case WM_INITDIALOG: return OnInitFontDialog(dialog, reinterpret_cast<FontChoice*>(lParam));
-    case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
-    case WM_DESTROY: OnDestroy(); return 1;
+    case WM_INITDIALOG: return OnInitFontDialog(*state, dialog);
+    case WM_COMMAND: return OnCommand(*state, dialog, LOWORD(wParam));
+    case WM_DESTROY: OnDestroy(*state); return 1;
     default: return 0;
     }
 }
@@ -194,6 +198,8 @@ INT_PTR FontDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 int ChooseDisplayFont(HINSTANCE instance, HWND owner, FontChoice* choice) {
-    return static_cast<int>(DialogBoxParamW(instance, MAKEINTRESOURCEW(FontDialogTemplate), owner,
-                                            FontDialogProcedure, reinterpret_cast<LPARAM>(choice)));
+    FontDialogState state{.choice = choice};
+    const INT_PTR result = DialogBoxParamW(instance, MAKEINTRESOURCEW(FontDialogTemplate), owner,
+                                           FontDialogProcedure, reinterpret_cast<LPARAM>(&state));
+    return static_cast<int>(result);
 }

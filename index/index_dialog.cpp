@@ -30,9 +30,12 @@ struct IndexDialogState {
     const FontChoice* font;
 };
 
-IndexDialogState dialog; // only one can be open
+// The record the caller keeps for the dialog that runs in the window; none once it has ended.
+IndexDialogState* StateOf(HWND window) {
+    return reinterpret_cast<IndexDialogState*>(DialogInitParam(window));
+}
 
-void UpdateIndexScrollBar() {
+void UpdateIndexScrollBar(IndexDialogState& dialog) {
     const IndexView* view = dialog.view;
     SCROLLINFO info{sizeof(SCROLLINFO),
                     SIF_RANGE | SIF_POS,
@@ -44,14 +47,14 @@ void UpdateIndexScrollBar() {
     SetScrollInfo(dialog.window, SB_VERT, &info, TRUE);
 }
 
-void FillClientBackground(HDC surface) {
+void FillClientBackground(IndexDialogState& dialog, HDC surface) {
     RECT client{};
     GetClientRect(dialog.window, &client);
     FillViewRect(surface, 0, 0, client.right, client.bottom, ScreenColours().Background);
 }
 
 // Over the middle three quarters of the main window, as large as its recorded frame size says.
-void PlaceOverOwner() {
+void PlaceOverOwner(IndexDialogState& dialog) {
     RECT owner{};
     const int width = AppSettings.FrameWidth;
     const int height = AppSettings.FrameHeight;
@@ -63,22 +66,24 @@ void PlaceOverOwner() {
 }
 
 // What a screen reader reads in the dialog: the entries the list shows.
-void ListContent(HWND, AccessibleContent* content) {
-    IndexListContent(dialog.view, content);
+void ListContent(HWND window, AccessibleContent* content) {
+    const IndexDialogState* dialog = StateOf(window);
+    IndexListContent(dialog ? dialog->view : nullptr, content);
     content->name = u"Index";
 }
 
-void OnEnter(HWND window);
+void OnEnter(IndexDialogState& dialog);
 
 // A screen reader's activation of an entry is Enter on it.
 void ActivateEntry(HWND window, int entry) {
-    if (IndexLine* line = ShownRunAt(dialog.view, entry)) {
-        FocusLine(dialog.view, line);
-        OnEnter(window);
+    IndexDialogState* dialog = StateOf(window);
+    if (IndexLine* line = dialog ? ShownRunAt(dialog->view, entry) : nullptr) {
+        FocusLine(dialog->view, line);
+        OnEnter(*dialog);
     }
 }
 
-void Open(HWND window) {
+void Open(HWND window, IndexDialogState& dialog) {
     dialog.window = window;
     AccessibleClientArea list;
     list.role = AccessibleRole::List;
@@ -98,15 +103,15 @@ void Open(HWND window) {
         FreeMemory(text);
     }
     FocusArticle(dialog.view, dialog.result);
-    UpdateIndexScrollBar();
-    PlaceOverOwner();
+    UpdateIndexScrollBar(dialog);
+    PlaceOverOwner(dialog);
     if (ScrollFocusIntoView(dialog.view)) {
         PaintIndex(dialog.view, true);
-        UpdateIndexScrollBar();
+        UpdateIndexScrollBar(dialog);
     }
 }
 
-void LayOutAgain(int width, int height) {
+void LayOutAgain(IndexDialogState& dialog, int width, int height) {
     IndexView* view = dialog.view;
     SavedRun* saved = SaveShownRuns(view);
     ResizeIndexView(view, width - RightMargin, height);
@@ -115,12 +120,12 @@ void LayOutAgain(int width, int height) {
     if (view && view->MaxScroll == 0) {
         view->ScrollPos = 0;
     }
-    FillClientBackground(dialog.surface);
+    FillClientBackground(dialog, dialog.surface);
     PaintIndex(view, true);
-    UpdateIndexScrollBar();
+    UpdateIndexScrollBar(dialog);
 }
 
-void ScrollBy(int amount) {
+void ScrollBy(IndexDialogState& dialog, int amount) {
     if (ScrollIndex(dialog.view, amount)) {
         PaintIndex(dialog.view, true);
     }
@@ -140,7 +145,7 @@ bool IsExpanded(const IndexLine* line) {
 }
 
 // Opens or closes the focused group when it is not so already; false when that changes nothing.
-bool SetFocusedGroupOpen(bool open) {
+bool SetFocusedGroupOpen(IndexDialogState& dialog, bool open) {
     IndexLine* focus = FocusedLine(dialog.view);
     if (!IsHeader(focus) || IsExpanded(focus) == open) {
         return false;
@@ -150,7 +155,7 @@ bool SetFocusedGroupOpen(bool open) {
 }
 
 // Moves the focus (or opens and closes the focused group); false for a key that is not the list's.
-bool MoveFocusForKey(WPARAM key) {
+bool MoveFocusForKey(IndexDialogState& dialog, WPARAM key) {
     IndexView* view = dialog.view;
     switch (key) {
     case VK_UP: MoveFocus(view, -1); return true;
@@ -161,11 +166,11 @@ bool MoveFocusForKey(WPARAM key) {
     case VK_END: MoveFocus(view, view->LineCount); return true;
     case VK_RIGHT:
     case VK_ADD:
-    case VK_OEM_PLUS: SetFocusedGroupOpen(true); return true;
+    case VK_OEM_PLUS: SetFocusedGroupOpen(dialog, true); return true;
     case VK_SUBTRACT:
-    case VK_OEM_MINUS: SetFocusedGroupOpen(false); return true;
+    case VK_OEM_MINUS: SetFocusedGroupOpen(dialog, false); return true;
     case VK_LEFT:
-        if (!SetFocusedGroupOpen(false)) {
+        if (!SetFocusedGroupOpen(dialog, false)) {
             FocusEnclosingHeader(view);
         }
         return true;
@@ -179,17 +184,17 @@ bool MoveFocusForKey(WPARAM key) {
 }
 
 // The keys move the focus line; the list scrolls only as far as it takes to keep it in sight.
-bool OnKey(WPARAM key) {
-    if (!dialog.view || !MoveFocusForKey(key)) {
+bool OnKey(IndexDialogState& dialog, WPARAM key) {
+    if (!dialog.view || !MoveFocusForKey(dialog, key)) {
         return false;
     }
     ScrollFocusIntoView(dialog.view);
     PaintIndex(dialog.view, true);
-    UpdateIndexScrollBar();
+    UpdateIndexScrollBar(dialog);
     return true;
 }
 
-int ScrollAmount(WPARAM wParam) {
+int ScrollAmount(IndexDialogState& dialog, WPARAM wParam) {
     const IndexView* view = dialog.view;
     const int position = view ? view->ScrollPos : 0;
     const int page = view ? view->LinesDrawn : 0;
@@ -207,75 +212,83 @@ int ScrollAmount(WPARAM wParam) {
     }
 }
 
-void OnScroll(HWND window, WPARAM wParam, LPARAM lParam) {
-    const int amount = ScrollAmount(wParam);
+void OnScroll(IndexDialogState& dialog, WPARAM wParam, LPARAM lParam) {
+    const int amount = ScrollAmount(dialog, wParam);
     if (amount != 0) {
-        ScrollBy(amount);
+        ScrollBy(dialog, amount);
     }
-    DefWindowProcW(window, WM_VSCROLL, wParam, lParam);
+    DefWindowProcW(dialog.window, WM_VSCROLL, wParam, lParam);
     if (amount != 0) {
-        UpdateIndexScrollBar();
+        UpdateIndexScrollBar(dialog);
     }
 }
 
-void OnClick(HWND window, LPARAM lParam) {
+void OnClick(IndexDialogState& dialog, LPARAM lParam) {
     const int hit = HitTestIndex(dialog.view, LOWORD(lParam), HIWORD(lParam));
     if (hit > 0) {
         dialog.result = static_cast<WORD>(hit);
-        EndDialog(window, hit);
+        EndDialog(dialog.window, hit);
     } else if (hit < 0) {
-        UpdateIndexScrollBar();
+        UpdateIndexScrollBar(dialog);
     }
 }
 
 // Enter chooses the focused entry, or opens or closes the focused group and stays. Without a
 // list it closes on the current article.
-void OnEnter(HWND window) {
+void OnEnter(IndexDialogState& dialog) {
     IndexLine* focus = FocusedLine(dialog.view);
     if (IsHeader(focus)) {
         ToggleGroup(dialog.view, focus);
         ScrollFocusIntoView(dialog.view);
         PaintIndex(dialog.view, true);
-        UpdateIndexScrollBar();
+        UpdateIndexScrollBar(dialog);
         return;
     }
     if (focus && (focus->Id & IndexArticleEntry)) {
         dialog.result = focus->Id & IndexNumberMask;
     }
-    EndDialog(window, IDOK);
+    EndDialog(dialog.window, IDOK);
 }
 
-INT_PTR OnCommand(HWND window, WPARAM wParam) {
+INT_PTR OnCommand(IndexDialogState& dialog, WPARAM wParam) {
     switch (LOWORD(wParam)) {
-    case IDOK: OnEnter(window); return 1;
+    case IDOK: OnEnter(dialog); return 1;
     case IDCANCEL:
         dialog.result = 0;
-        EndDialog(window, IDCANCEL);
+        EndDialog(dialog.window, IDCANCEL);
         return 1;
     default: return 0;
     }
 }
 
-void Close(HWND window) {
-    ReleaseDC(window, dialog.surface);
+void Close(IndexDialogState& dialog) {
+    ReleaseDC(dialog.window, dialog.surface);
     dialog.surface = nullptr;
     DestroyIndexView(dialog.view);
     dialog.view = nullptr;
 }
 
 INT_PTR IndexDialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        Open(window, *reinterpret_cast<IndexDialogState*>(lParam));
+        return 0;
+    }
+    IndexDialogState* state = StateOf(window);
+    if (!state) {
+        return 0;
+    }
+    IndexDialogState& dialog = *state;
     switch (message) {
-    case WM_INITDIALOG: Open(window); return 0;
-    case WM_SIZE: LayOutAgain(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_SIZE: LayOutAgain(dialog, LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_PAINT: PaintIndex(dialog.view, true); return 0;
-    case WM_ERASEBKGND: FillClientBackground(reinterpret_cast<HDC>(wParam)); return 1;
+    case WM_ERASEBKGND: FillClientBackground(dialog, reinterpret_cast<HDC>(wParam)); return 1;
     // Unlike the other messages, a key the list takes answers 0 and any other 1: the list's keys
     // go on to the default handling after it, every other key stops here, as it always has.
-    case WM_KEYDOWN: return OnKey(wParam) ? 0 : 1;
-    case WM_VSCROLL: OnScroll(window, wParam, lParam); return 1;
-    case WM_LBUTTONDOWN: OnClick(window, lParam); return 0;
-    case WM_COMMAND: return OnCommand(window, wParam);
-    case WM_DESTROY: Close(window); return 0;
+    case WM_KEYDOWN: return OnKey(dialog, wParam) ? 0 : 1;
+    case WM_VSCROLL: OnScroll(dialog, wParam, lParam); return 1;
+    case WM_LBUTTONDOWN: OnClick(dialog, lParam); return 0;
+    case WM_COMMAND: return OnCommand(dialog, wParam);
+    case WM_DESTROY: Close(dialog); return 0;
     default: return 0;
     }
 }
@@ -283,10 +296,10 @@ INT_PTR IndexDialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lP
 } // namespace
 
 WORD ChooseSection(HINSTANCE instance, HWND owner, WORD current, const FontChoice& font) {
-    dialog = IndexDialogState{};
+    IndexDialogState dialog{};
     dialog.result = current;
     dialog.font = &font;
     DialogBoxParamW(instance, MAKEINTRESOURCEW(IndexDialogTemplate), owner, IndexDialogProcedure,
-                    0);
+                    reinterpret_cast<LPARAM>(&dialog));
     return dialog.result;
 }

@@ -33,6 +33,9 @@ constexpr UINT WM_INITDIALOG = 0x0110; // lParam: the value given to DialogBoxPa
 // WM_COMMAND IDCANCEL, also in a dialog without buttons.
 INT_PTR DialogBoxParamW(HINSTANCE instance, const WCHAR* templateName, HWND owner,
                         DLGPROC procedure, LPARAM initParam);
+// The initParam the dialog runs with, from WM_INITDIALOG until WM_DESTROY: how a dialog procedure
+// reaches the record its caller keeps for the dialog and reads back once it has ended.
+LPARAM DialogInitParam(HWND dialog);
 // Ends the dialog's loop with the result once the current message has been handled.
 BOOL EndDialog(HWND dialog, INT_PTR result);
 

@@ -18,27 +18,30 @@
 
 namespace {
 
-YearListState dialog; // only one can be open
+// The record the caller keeps for the dialog that runs in the window; none once it has ended.
+YearListState* StateOf(HWND window) {
+    return reinterpret_cast<YearListState*>(DialogInitParam(window));
+}
 
 DayNumber Today() {
     const CivilDate today = TodayLocalDate();
     return DayNumberFromCivil(today.month, today.day, today.year);
 }
 
-void UpdateScrollBar() {
+void UpdateScrollBar(YearListState& dialog) {
     SCROLLINFO info{
         sizeof(SCROLLINFO), SIF_RANGE | SIF_POS, 0, MaxTopRow(dialog), 0, dialog.TopRow, 0};
     SetScrollInfo(dialog.Window, SB_VERT, &info, TRUE);
 }
 
-void Repaint() {
+void Repaint(YearListState& dialog) {
     PaintYearList(dialog);
-    UpdateScrollBar();
+    UpdateScrollBar(dialog);
 }
 
 // Lists the year in the schedule now in force; the focus goes to this week's row when the year
 // holds it, else to the first.
-void ShowYear(std::int32_t hebrewYear) {
+void ShowYear(YearListState& dialog, std::int32_t hebrewYear) {
     dialog.Schedule = CurrentSchedule();
     if (!ListYearReadings(hebrewYear, dialog.Schedule.Israel, &dialog.Year)) {
         return;
@@ -48,31 +51,35 @@ void ShowYear(std::int32_t hebrewYear) {
     dialog.TopRow = 0;
     MeasureYearList(&dialog);
     KeepFocusInView(&dialog);
-    Repaint();
+    Repaint(dialog);
 }
 
-void StepYear(int step) {
+void StepYear(YearListState& dialog, int step) {
     if (IsListedHebrewYear(dialog.Year.HebrewYear + step)) {
-        ShowYear(dialog.Year.HebrewYear + step);
+        ShowYear(dialog, dialog.Year.HebrewYear + step);
     }
 }
 
-void Choose(int row) {
+void Choose(YearListState& dialog, int row) {
     if (row >= 0 && row < dialog.Year.Count) {
         dialog.Result = dialog.Year.Saturdays[row].Article;
         EndDialog(dialog.Window, IDOK);
     }
 }
 
-void ListContent(HWND, AccessibleContent* content) {
-    YearListContent(dialog, content);
+void ListContent(HWND window, AccessibleContent* content) {
+    if (const YearListState* dialog = StateOf(window)) {
+        YearListContent(*dialog, content);
+    }
 }
 
-void ActivateRow(HWND, int row) {
-    Choose(row);
+void ActivateRow(HWND window, int row) {
+    if (YearListState* dialog = StateOf(window)) {
+        Choose(*dialog, row);
+    }
 }
 
-void Open(HWND window) {
+void Open(HWND window, YearListState& dialog) {
     dialog.Window = window;
     dialog.Surface = GetDC(window);
     dialog.Titles = LoadArticleTitles();
@@ -83,18 +90,18 @@ void Open(HWND window) {
     list.activate = ActivateRow;
     ExposeClientArea(window, list);
     GetClientRect(window, &dialog.Client);
-    ShowYear(HebrewYearOfWeek(Today()));
+    ShowYear(dialog, HebrewYearOfWeek(Today()));
 }
 
-void OnSize(int width, int height) {
+void OnSize(YearListState& dialog, int width, int height) {
     dialog.Client = RECT{0, 0, width, height};
     MeasureYearList(&dialog);
     KeepFocusInView(&dialog);
-    Repaint();
+    Repaint(dialog);
 }
 
 // false for a key that is not the list's.
-bool MoveForKey(WPARAM key) {
+bool MoveForKey(YearListState& dialog, WPARAM key) {
     const int page = std::max(1, dialog.RowsShown - 1);
     switch (key) {
     case VK_UP: dialog.Focus -= 1; break;
@@ -103,17 +110,17 @@ bool MoveForKey(WPARAM key) {
     case VK_NEXT: dialog.Focus += page; break;
     case VK_HOME: dialog.Focus = 0; break;
     case VK_END: dialog.Focus = dialog.Year.Count - 1; break;
-    case VK_LEFT: StepYear(-1); return true;
-    case VK_RIGHT: StepYear(+1); return true;
+    case VK_LEFT: StepYear(dialog, -1); return true;
+    case VK_RIGHT: StepYear(dialog, +1); return true;
     default: return false;
     }
     dialog.Focus = std::clamp(dialog.Focus, 0, std::max(0, dialog.Year.Count - 1));
     KeepFocusInView(&dialog);
-    Repaint();
+    Repaint(dialog);
     return true;
 }
 
-void OnScroll(HWND window, WPARAM wParam, LPARAM lParam) {
+void OnScroll(YearListState& dialog, WPARAM wParam, LPARAM lParam) {
     int top = dialog.TopRow;
     switch (LOWORD(wParam)) {
     case SB_LINEUP: top -= 1; break;
@@ -127,18 +134,18 @@ void OnScroll(HWND window, WPARAM wParam, LPARAM lParam) {
     default: break;
     }
     dialog.TopRow = std::clamp(top, 0, MaxTopRow(dialog));
-    DefWindowProcW(window, WM_VSCROLL, wParam, lParam);
-    Repaint();
+    DefWindowProcW(dialog.Window, WM_VSCROLL, wParam, lParam);
+    Repaint(dialog);
 }
 
 // A click on the title line's arrows changes the year; a click on a row focuses it, and a
 // second one on the focused row (the second press of a double-click) opens its article.
-void OnClick(LPARAM lParam, bool doubleClick) {
+void OnClick(YearListState& dialog, LPARAM lParam, bool doubleClick) {
     const int x = static_cast<std::int16_t>(LOWORD(lParam));
     const int y = static_cast<std::int16_t>(HIWORD(lParam));
     const int arrow = YearArrowAt(dialog, x, y);
     if (arrow != 0) {
-        StepYear(arrow);
+        StepYear(dialog, arrow);
         return;
     }
     const int row = YearRowAt(dialog, x, y);
@@ -146,16 +153,16 @@ void OnClick(LPARAM lParam, bool doubleClick) {
         return;
     }
     if (doubleClick || row == dialog.Focus) {
-        Choose(row);
+        Choose(dialog, row);
         return;
     }
     dialog.Focus = row;
-    Repaint();
+    Repaint(dialog);
 }
 
-INT_PTR OnCommand(WPARAM wParam) {
+INT_PTR OnCommand(YearListState& dialog, WPARAM wParam) {
     switch (LOWORD(wParam)) {
-    case IDOK: Choose(dialog.Focus); return 1;
+    case IDOK: Choose(dialog, dialog.Focus); return 1;
     case IDCANCEL:
         dialog.Result = 0;
         EndDialog(dialog.Window, IDCANCEL);
@@ -164,24 +171,32 @@ INT_PTR OnCommand(WPARAM wParam) {
     }
 }
 
-void Close(HWND window) {
+void Close(YearListState& dialog) {
     ReleaseYearFonts(&dialog);
-    ReleaseDC(window, dialog.Surface);
+    ReleaseDC(dialog.Window, dialog.Surface);
     dialog.Surface = nullptr;
 }
 
 INT_PTR YearDialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        Open(window, *reinterpret_cast<YearListState*>(lParam));
+        return 0;
+    }
+    YearListState* state = StateOf(window);
+    if (!state) {
+        return 0;
+    }
+    YearListState& dialog = *state;
     switch (message) {
-    case WM_INITDIALOG: Open(window); return 0;
-    case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_SIZE: OnSize(dialog, LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_PAINT: PaintYearList(dialog); return 0;
     case WM_ERASEBKGND: return 1; // the list paints every pixel of the client area
-    case WM_KEYDOWN: return MoveForKey(wParam) ? 0 : 1;
-    case WM_VSCROLL: OnScroll(window, wParam, lParam); return 1;
-    case WM_LBUTTONDOWN: OnClick(lParam, false); return 0;
-    case WM_LBUTTONDBLCLK: OnClick(lParam, true); return 0;
-    case WM_COMMAND: return OnCommand(wParam);
-    case WM_DESTROY: Close(window); return 0;
+    case WM_KEYDOWN: return MoveForKey(dialog, wParam) ? 0 : 1;
+    case WM_VSCROLL: OnScroll(dialog, wParam, lParam); return 1;
+    case WM_LBUTTONDOWN: OnClick(dialog, lParam, false); return 0;
+    case WM_LBUTTONDBLCLK: OnClick(dialog, lParam, true); return 0;
+    case WM_COMMAND: return OnCommand(dialog, wParam);
+    case WM_DESTROY: Close(dialog); return 0;
     default: return 0;
     }
 }
@@ -189,10 +204,9 @@ INT_PTR YearDialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 WORD ShowYearsReadings(HINSTANCE instance, HWND owner, const FontChoice& font) {
-    dialog = YearListState{};
+    YearListState dialog{};
     dialog.Font = font;
     DialogBoxParamW(instance, MAKEINTRESOURCEW(YearsReadingsTemplate), owner, YearDialogProcedure,
-                    0);
-    dialog.Titles.clear();
+                    reinterpret_cast<LPARAM>(&dialog));
     return dialog.Result;
 }

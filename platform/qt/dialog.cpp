@@ -25,6 +25,7 @@
 
 struct DialogState {
     DLGPROC procedure = nullptr;
+    LPARAM initParam = 0;
     int baseWidth = 1; // dialog base units, from the dialog's font
     int baseHeight = 1;
     bool ended = false;
@@ -242,6 +243,7 @@ INT_PTR DialogBoxParamW(HINSTANCE, const WCHAR* templateName, HWND owner, DLGPRO
     }
     DialogState state;
     state.procedure = procedure;
+    state.initParam = initParam;
     HWND dialog = MakeDialogWindow(dialogTemplate, owner, &state);
     if (!dialog) {
         return -1;
@@ -283,6 +285,10 @@ INT_PTR DialogBoxParamW(HINSTANCE, const WCHAR* templateName, HWND owner, DLGPRO
         ownerWidget->activateWindow();
     }
     return state.result;
+}
+
+LPARAM DialogInitParam(HWND dialog) {
+    return IsWindow(dialog) && dialog->dialog ? dialog->dialog->initParam : 0;
 }
 
 BOOL EndDialog(HWND dialog, INT_PTR result) {

@@ -66,6 +66,11 @@ INT_PTR DialogBoxParamW(HINSTANCE instance, const WCHAR* templateName, HWND owne
                                 reinterpret_cast<win::LPARAM>(&running));
 }
 
+LPARAM DialogInitParam(HWND dialog) {
+    const RunningDialog* running = DialogOf(Real(dialog));
+    return running ? running->initParam : 0;
+}
+
 BOOL EndDialog(HWND dialog, INT_PTR result) {
     if (RunningDialog* running = DialogOf(Real(dialog))) {
         running->ended = true;
