@@ -279,6 +279,11 @@ INT_PTR DialogBoxParamW(HINSTANCE, const WCHAR* templateName, HWND owner, DLGPRO
         loop.exec();
         state.loop = nullptr;
     }
+    // Taken off the screen whole before its controls go, the dialog does not hand the focus from
+    // each control being destroyed to the next, which a screen reader would announce one by one.
+    if (QWidget* frame = WidgetForWindow(dialog)) {
+        frame->hide();
+    }
     DestroyWindow(dialog);
     dialog->dialog = nullptr;
     if (QWidget* ownerWidget = WidgetForWindow(owner)) {

@@ -23,7 +23,10 @@ if os.environ.get("LUMERA_E2E_PRIVATE_BUS") != "1":
 
 os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 
+import time  # noqa: E402
+
 import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 
 from lumera_e2e import Settings, fail, start_reader, wait_for, xdotool  # noqa: E402
 
@@ -361,6 +364,44 @@ def check_font_dialog(reader, reader_window):
     wait_for(lambda: not dialog_named(reader, "Choose Font"), "Escape left Choose Font open")
 
 
+
+def focus_moves_while(action, until):
+    """The objects that get the focus while action() runs and until `until` has it, in order."""
+    moves = []
+
+    def heard(event):
+        if event.detail1 == 1:
+            try:
+                moves.append((event.source.getRoleName(), event.source.name))
+            except Exception:  # gone already
+                moves.append(("gone", ""))
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+    try:
+        action()
+        deadline = time.time() + 10
+        while until not in moves and time.time() < deadline:
+            GLib.MainContext.default().iteration(False)
+            time.sleep(0.01)
+    finally:
+        pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
+    return moves
+
+
+def check_closing_dialogs_move_focus_once(reader, reader_window, portion):
+    """A dialog that closes hands the focus straight back to the document, not through its own
+    controls on the way."""
+    back = ("document frame", portion)
+    for opening, title, closing in (("ctrl+f", "Choose Font", "Escape"),
+                                    ("alt+F3", "Lumera", "Return")):
+        reader_window.keys(opening)
+        wait_for(lambda: dialog_named(reader, title), "no %s dialog" % title)
+        time.sleep(0.5)  # the focus settles inside it
+        moves = focus_moves_while(lambda: xdotool("key", closing), back)
+        if moves != [back]:
+            fail("%s in %s moved the focus through %s" % (closing, title, moves))
+
+
 def check_banner(reader, reader_window):
     """After a search the banner is read, and the characters under it are not seen."""
     reader_window.keys("F3")
@@ -410,6 +451,7 @@ with Settings() as settings:
     check_menu_and_toolbar(frame)
     document = check_document(frame, "Noach")
     check_font_dialog(reader, reader_window)
+    check_closing_dialogs_move_focus_once(reader, reader_window, "Noach")
     check_search_box(reader, reader_window)
     check_index_dialog(reader, reader_window)
     wait_for(lambda: document.name == "Lech-Lecha", "the document did not become Lech-Lecha")
