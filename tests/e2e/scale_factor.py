@@ -1,0 +1,61 @@
+"""The Linux reader under QT_SCALE_FACTOR 1.5 and 2: the toolbar's images, the article's heading
+and the index's markers grow with the factor, as the text does."""
+
+import os
+import time
+
+from lumera_e2e import ARROW_GREEN, Settings, fail, start_reader, wait_for, window_pixels, xdotool
+
+BLUE = (0x00, 0x00, 0xFF)
+
+
+def first_run(rows):
+    run = rows[:1]
+    for y in rows[1:]:
+        if y != run[-1] + 1:
+            break
+        run.append(y)
+    return run
+
+
+def rows_holding(picture, colour, right, top=0):
+    return [y for y in range(top, picture.height)
+            if any(picture.pixel(x, y) == colour for x in range(right))]
+
+
+def index_marker():
+    """The height of the first book's box at the index list's left edge."""
+    def dialog():
+        return xdotool("search", "--onlyvisible", "--name", "^Choose Section$").split()
+
+    wait_for(dialog, "Ctrl+D opened no Choose Section dialog")
+    time.sleep(0.5)
+    picture = window_pixels(dialog()[0])
+    xdotool("key", "Escape")
+    black = [y for y in range(picture.height) if picture.pixel(0, y) == (0, 0, 0)]
+    return len(first_run(black))
+
+
+def sizes(factor):
+    os.environ["QT_SCALE_FACTOR"] = str(factor)
+    with Settings() as settings:
+        reader = start_reader(settings)
+        picture = window_pixels(reader.window)
+        arrow = first_run(rows_holding(picture, ARROW_GREEN, picture.width // 8))
+        if not arrow:
+            fail("no toolbar arrow at factor %s" % factor)
+        heading = first_run(rows_holding(picture, BLUE, picture.width, arrow[-1] + len(arrow)))
+        reader.keys("ctrl+d")
+        marker = index_marker()
+        reader.quit()
+    return {"toolbar image": len(arrow), "heading": len(heading), "index marker": marker}
+
+
+measured = {factor: sizes(factor) for factor in (1, 1.5, 2)}
+for factor in (1.5, 2):
+    for part, height in measured[factor].items():
+        grown = height / measured[1][part]
+        if abs(grown - factor) > 0.25 * factor:
+            fail("at QT_SCALE_FACTOR %s the %s is %.2f times as high as at 1: %s"
+                 % (factor, part, grown, measured))
+print("ok")
