@@ -1,19 +1,24 @@
-"""The Windows program at 96, 144 and 192 dots per inch (Wine's LogPixels): the article's body, its
-heading and the toolbar's images all grow by the same factor, so a 150 % screen does not show tiny
-body text under a large heading."""
+"""The Windows program at 96, 120, 144 and 192 dots per inch (Wine's LogPixels): the article's
+body, its heading and the toolbar's images all grow by the same factor, so a 150 % screen does not
+show tiny body text under a large heading."""
 
 import subprocess
 
 from lumera_e2e import ARROW_GREEN, Settings, fail, screenshot, start_reader, window_pixels
 
 BLUE = (0x00, 0x00, 0xFF)
-RESOLUTIONS = (96, 144, 192)
+RESOLUTIONS = (96, 120, 144, 192)
 
 
 def rows_holding(picture, test, left=0, right=None, top=0):
     right = right or picture.width
     return [y for y in range(top, picture.height)
             if any(test(picture.pixel(x, y)) for x in range(left, right, 1))]
+
+
+def is_green(pixel):
+    red, green, blue = pixel
+    return green >= ARROW_GREEN[1] * 3 // 4 and red < green // 2 and blue < green // 2
 
 
 def first_run(rows):
@@ -29,7 +34,8 @@ def first_run(rows):
 def sizes(picture):
     """Heights in pixels of the toolbar's first arrow, the book heading and the body's first row
     (its letters, left of the centred portion name)."""
-    arrow = first_run(rows_holding(picture, lambda p: p == ARROW_GREEN, right=picture.width // 8))
+    # Stretched smoothly, the arrow's green is blended at its edges: any clearly green pixel counts.
+    arrow = first_run(rows_holding(picture, is_green, right=picture.width // 8))
     if not arrow:
         fail("no toolbar arrow in the window")
     # Below the toolbar, whose binoculars are blue too.
