@@ -243,8 +243,11 @@ struct TextLine {
 template <typename Handle> void ForEachLine(QStringView text, const Handle& handle) {
     QString pending;
     qsizetype pendingStart = 0;
+    qsizetype pendingEnd = 0;
     qsizetype start = 0;
-    while (start <= text.size()) {
+    // The text's last line break ends its last line; no empty line follows it. A continued line
+    // at the end so ends where it ends with or without a final line break.
+    while (start < text.size() || (start == 0 && text.isEmpty())) {
         qsizetype end = text.indexOf(u'\n', start);
         if (end < 0) {
             end = text.size();
@@ -263,6 +266,7 @@ template <typename Handle> void ForEachLine(QStringView text, const Handle& hand
                 pendingStart = lineStart;
             }
             pending += line.chopped(1);
+            pendingEnd = end;
             continue;
         }
         if (!pending.isEmpty()) {
@@ -274,7 +278,7 @@ template <typename Handle> void ForEachLine(QStringView text, const Handle& hand
         }
     }
     if (!pending.isEmpty()) {
-        handle(TextLine{pending, pendingStart, text.size()});
+        handle(TextLine{pending, pendingStart, pendingEnd});
     }
 }
 

@@ -71,6 +71,24 @@ TEST(RegFile, WritesWhatItReadsBack) {
     }
 }
 
+// What is written is read back and written again the same, also for files that end in the middle
+// of a value's continued lines (found by the fuzz target).
+TEST(RegFile, WrittenTextIsStable) {
+    const char* const files[] = {
+        "Windows Registry Editor Version 5.00\n\n[HKEY_X\\Y]\n\"F\"=hex:3\\",
+        "Windows Registry Editor Version 5.00\n\n[HKEY_X\\Y]\n\"F\"=hex:3\\\n",
+        "Windows Registry Editor Version 5.00\n\n[HKEY_X\\Y]\n\"F\"=hex:3,\\\n  4\\",
+        "Windows Registry Editor Version 5.00\n\n[HKEY_X\\Y]\n\"F\"=hex:3\\\n\n\"G\"=dword:1\n",
+        "\n[HKEY_n\0\xfb\xff\0\0a]\r\nF\"=hex:3\\",
+    };
+    for (const char* file : files) {
+        const QByteArray written = FormatRegFile(ParseRegFile(QByteArray(file)));
+        const RegDocument again = ParseRegFile(written);
+        EXPECT_FALSE(again.lossy) << file;
+        EXPECT_EQ(FormatRegFile(again), written) << file;
+    }
+}
+
 TEST(RegFile, ReadsUtf16WithByteOrderMark) {
     QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
                                   "[HKEY_CURRENT_USER\\software\\Orvanta]\r\n"
