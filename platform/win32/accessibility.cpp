@@ -128,7 +128,7 @@ class ClientAccessible : public win::IAccessible {
         }
         role->vt = win::VT_I4;
         role->lVal = exposed->second.area.role == AccessibleRole::Document ? ROLE_SYSTEM_DOCUMENT
-                                                                      : ROLE_SYSTEM_LIST;
+                                                                           : ROLE_SYSTEM_LIST;
         return Done;
     }
     win::HRESULT STDMETHODCALLTYPE get_accState(win::VARIANT child, win::VARIANT* state) override {
