@@ -50,6 +50,12 @@ win::INT_PTR CALLBACK ProgramDialogProc(win::HWND dialog, win::UINT message, win
         RunHook(dialog, running);
         return TRUE;
     }
+    // A dialog without controls holds the focus itself. The dialog manager would take the arrow
+    // keys for moving between controls; such a dialog gets them as WM_KEYDOWN, as it does on Qt.
+    if (message == WM_GETDLGCODE && win::GetFocus() == dialog) {
+        win::SetWindowLongPtrW(dialog, DWLP_MSGRESULT, DLGC_WANTARROWS);
+        return TRUE;
+    }
     return running->procedure(Ours(dialog), message, wParam, lParam);
 }
 
