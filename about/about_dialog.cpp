@@ -141,4 +141,20 @@ void DrawLink(HWND dialog, int id, const DRAWITEMSTRUCT* item) {
     SetBkMode(item->hDC, TRANSPARENT);
     ExtTextOutW(item->hDC, 0, GetSystemMetrics(SM_CYEDGE), ETO_CLIPPED, &item->rcItem, text,
                 static_cast<UINT>(length), nullptr);
+    // The focus is shown, so that a reader who reached the link with Tab sees where Enter goes:
+    // a line in the link's colour round it (the button's picture is drawn over the dialog, where
+    // an inverted dotted frame would not show).
+    if (item->itemState & ODS_FOCUS) {
+        if (HBRUSH frame = CreateSolidBrush(colours.Link)) {
+            const RECT& r = item->rcItem;
+            const RECT edges[] = {{r.left, r.top, r.right, r.top + 1},
+                                  {r.left, r.bottom - 1, r.right, r.bottom},
+                                  {r.left, r.top, r.left + 1, r.bottom},
+                                  {r.right - 1, r.top, r.right, r.bottom}};
+            for (const RECT& edge : edges) {
+                FillRect(item->hDC, &edge, frame);
+            }
+            DeleteObject(frame);
+        }
+    }
 }

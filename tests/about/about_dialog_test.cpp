@@ -4,12 +4,14 @@
 #include "platform/message_box.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/shell_execute.h"
+#include "platform/window_focus.h"
 #include "platform/window_subclass.h"
 #include "product/product_info.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
@@ -120,6 +122,26 @@ TEST_F(AboutDialog, LinkIsDrawnInBlue) {
             }
         }
         EXPECT_GT(blue, 10);
+        EndDialog(dialog, IDOK);
+    };
+    Run();
+}
+
+TEST_F(AboutDialog, TheLinkShowsTheFocus) {
+    current.whileOpen = [](HWND dialog) {
+        HWND link = GetDlgItem(dialog, LinkControlId);
+        QWidget* frame = LinkWidget(dialog)->window();
+        QApplication::setActiveWindow(frame); // as the shown dialog is on a screen
+        LinkWidget(dialog)->clearFocus();
+        const QImage before = LinkWidget(dialog)->grab().toImage();
+        SetFocus(link);
+        ASSERT_TRUE(LinkWidget(dialog)->hasFocus());
+        const QImage after = LinkWidget(dialog)->grab().toImage();
+        int changed = 0;
+        for (int x = 0; x < after.width(); ++x) {
+            changed += after.pixelColor(x, 0) != before.pixelColor(x, 0) ? 1 : 0;
+        }
+        EXPECT_GT(changed, after.width() / 4) << "a focus rectangle along the top edge";
         EndDialog(dialog, IDOK);
     };
     Run();
