@@ -2,7 +2,8 @@
 
   first start on this week's article; next and previous; a bookmark, and the index dialog that
   goes back to it; a search that moves to another article; a larger font; copy and append;
-  printing to a PDF file (not under Wine, which has no printer here); the about box; quit. A second start reopens where the reader left off,
+  printing to a PDF file (not under Wine, which has no printer here); the about box; the year's
+  readings; quit. A second start reopens where the reader left off,
   in the same font, and a second instance hands over to the running one, which turns to this
   week's article.
 
@@ -204,6 +205,14 @@ with Settings() as settings:
     step("13-about-box")
     xdotool("key", "Escape")
     wait_for(lambda: not other_window_titled_lumera(reader), "Escape left the about box open")
+
+    # The year's readings, from the Go menu; Right shows the next year, Escape closes them.
+    reader.keys("alt+g", "y")
+    wait_for(lambda: window_named("Year's Readings"), "Alt+G, Y opened no Year's Readings")
+    xdotool("key", "Right")
+    step("13b-years-readings")
+    xdotool("key", "Escape")
+    wait_for(lambda: not window_named("Year's Readings"), "Escape left Year's Readings open")
 
     # Away and back (which leaves no search match marked), a page down, so that the next start
     # has a reading position to restore, and quit.
