@@ -98,6 +98,25 @@ bool WindowManagerActivates(xcb_connection_t* connection) {
     return found;
 }
 
+// A window manager that activates windows is asked to, as of the launch; without one the focus
+// is set directly, which the X server prefers to whatever took the focus before the launch.
+void ActivateAsOf(xcb_connection_t* connection, xcb_window_t frame, uint32_t time) {
+    if (!WindowManagerActivates(connection)) {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, frame, time);
+        return;
+    }
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = frame;
+    event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 1; // asked for by an application
+    event.data.data32[1] = time;
+    xcb_send_event(connection, 0, RootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+}
+
 // The window takes the focus as of the launcher's time, which a window manager that prevents
 // focus stealing honours, and is known as the one the launch brought up.
 void ActivateOnX11(QWidget* window, const QByteArray& id) {
@@ -113,22 +132,7 @@ void ActivateOnX11(QWidget* window, const QByteArray& id) {
     if (time != 0) {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, frame,
                             Atom(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1, &time);
-    }
-    // Without a window manager that activates windows the focus is set directly, as of the
-    // launch: the X server then prefers it to whatever took the focus before the launch.
-    if (time != 0 && !WindowManagerActivates(connection)) {
-        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, frame, time);
-    } else if (time != 0) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = frame;
-        event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
-        event.data.data32[0] = 1; // asked for by an application
-        event.data.data32[1] = time;
-        xcb_send_event(connection, 0, RootOf(connection),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&event));
+        ActivateAsOf(connection, frame, time);
     }
     xcb_flush(connection);
 }
