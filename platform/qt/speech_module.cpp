@@ -105,11 +105,19 @@ class QtSpeechVoice final : public SpeechVoice {
         events_.clear();
         silence_.stop();
         silenceLeft_ = 0;
+        const bool pausedSpeech = paused_;
         paused_ = false;
-        if (current_.number != 0) {
-            current_ = {};
-            speech_->stop(QTextToSpeech::BoundaryHint::Immediate);
+        if (current_.number != 0 && current_.silence == 0) {
+            // Qt's flite engine can fall over when it is stopped in the middle of a sentence
+            // (its sound output is torn down while its thread still feeds it), so the sentence
+            // is let run to its end unheard. Nothing new is spoken until it has.
+            speech_->setVolume(0);
+            if (pausedSpeech) {
+                speech_->resume();
+            }
+            stopping_ = true;
         }
+        current_ = {};
     }
 
     void SetRate(int percent) override { speech_->setRate(QtRate(percent)); }
@@ -164,7 +172,7 @@ class QtSpeechVoice final : public SpeechVoice {
     }
 
     void Next() {
-        if (current_.number != 0 || paused_ || queue_.empty()) {
+        if (current_.number != 0 || paused_ || stopping_ || queue_.empty()) {
             return;
         }
         current_ = std::move(queue_.front());
@@ -180,6 +188,14 @@ class QtSpeechVoice final : public SpeechVoice {
     }
 
     void OnState(QTextToSpeech::State state) {
+        if (stopping_) {
+            if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error) {
+                stopping_ = false;
+                speech_->setVolume(1);
+                Next();
+            }
+            return;
+        }
         if (current_.number == 0 || current_.silence > 0) {
             return; // a stop's late word, or not ours
         }
@@ -207,6 +223,7 @@ class QtSpeechVoice final : public SpeechVoice {
     Stream current_;
     bool spoken_ = false;
     bool paused_ = false;
+    bool stopping_ = false; // silenced, until the engine has stopped
     QTimer silence_;
     int silenceLeft_ = 0;
     DWORD nextNumber_ = 1;
