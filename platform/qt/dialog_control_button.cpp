@@ -86,6 +86,26 @@ class OwnerDrawnButton : public QWidget {
     HFONT dialogFont_;
 };
 
+// A push button with the focus has a dotted rectangle inside its edge, as on Windows: the style's
+// own focus frame looks like the default button's frame, so the default button would look the same
+// with the focus and without it.
+class PushButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) {
+            return;
+        }
+        QPainter painter(this);
+        QPen dotted(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+};
+
 QWidget* MakeButton(HWND control, const DialogControlTemplate& item, QWidget* parent) {
     if (item.HasStyle(u"BS_OWNERDRAW")) {
         return new OwnerDrawnButton(control, item, parent);
@@ -95,7 +115,7 @@ QWidget* MakeButton(HWND control, const DialogControlTemplate& item, QWidget* pa
         QObject::connect(box, &QCheckBox::clicked, box, [control] { SendClicked(control); });
         return box;
     }
-    auto* button = new QPushButton(item.text, parent);
+    auto* button = new PushButton(item.text, parent);
     button->setDefault(item.HasStyle(u"BS_DEFPUSHBUTTON"));
     button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, button, [control] { SendClicked(control); });

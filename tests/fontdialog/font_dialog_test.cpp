@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QPlainTextEdit>
+#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -209,6 +212,30 @@ TEST_F(FontDialog, WithoutMemoryForFaceNodesTheListIsEmptyAndTheDialogStillWorks
               FontDialogOk);
     EXPECT_EQ(std::u16string(choice.FontName), u"Serif");
     EXPECT_EQ(choice.FontSize, 12);
+}
+
+} // namespace
+
+namespace {
+
+// The default button with the focus looks otherwise than without it, and the lists and the
+// preview are named for screen readers.
+TEST_F(FontDialog, OkShowsTheFocusAndTheControlsAreNamed) {
+    FontChoice choice{u"", 12, 97};
+    Run(&choice, [](HWND dialog) {
+        QWidget* ok = WidgetForWindow(GetDlgItem(dialog, IDOK));
+        ASSERT_NE(ok, nullptr);
+        QApplication::setActiveWindow(ok->window()); // as the shown dialog is on a screen
+        ok->clearFocus();
+        const QImage before = ok->grab().toImage();
+        ok->setFocus();
+        ASSERT_TRUE(ok->hasFocus());
+        EXPECT_NE(ok->grab().toImage(), before);
+        EXPECT_EQ(WidgetForWindow(GetDlgItem(dialog, FaceList))->accessibleName(), u"Font");
+        EXPECT_EQ(WidgetForWindow(GetDlgItem(dialog, SizeList))->accessibleName(), u"Size");
+        EXPECT_EQ(WidgetForWindow(GetDlgItem(dialog, Preview))->accessibleName(), u"Preview");
+        EndDialog(dialog, IDCANCEL);
+    });
 }
 
 } // namespace
