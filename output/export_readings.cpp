@@ -19,6 +19,13 @@ DayNumber Today() {
 
 void ExportReadings(HWND owner) {
     const std::int32_t hebrewYear = HebrewYearOfWeek(Today());
+    if (!IsListedHebrewYear(hebrewYear)) {
+        MessageBoxW(owner,
+                    u"The readings cannot be worked out: the computer's date is outside the years "
+                    u"1800 to 2999.",
+                    u"Error", MB_OK | MB_ICONERROR);
+        return;
+    }
     const bool israel = CurrentSchedule().Israel;
     WCHAR path[PathCapacity]{};
     const std::u16string offered = ReadingsCalendarFileName(hebrewYear, israel);

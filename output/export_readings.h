@@ -4,6 +4,6 @@
 
 #include "platform/types.h"
 
-// Nothing happens when the reader cancels; a file that cannot be written is reported in a box,
-// and whatever was in its place stays as it was.
+// Nothing happens when the reader cancels; a file that cannot be written, or a clock outside the
+// calendar's years, is reported in a box, and whatever was in the file's place stays as it was.
 void ExportReadings(HWND owner);

@@ -104,4 +104,15 @@ TEST_F(ExportReadingsTest, AnUnwritablePlaceIsReportedAndLeftAlone) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 0);
 }
 
+TEST_F(ExportReadingsTest, AClockOutsideTheCalendarsYearsIsReported) {
+    const SYSTEMTIME farAway{3000, 1, 3, 1, 0, 0, 0, 0};
+    SetLocalDateTestHook(&farAway);
+    chooser.answer = PathOf("readings.ics");
+    ExportReadings(nullptr);
+    EXPECT_EQ(chooser.offered, u""); // the chooser was not opened
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(std::u16string(boxes[0].text).find(u"1800 to 2999"), std::u16string::npos);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 0);
+}
+
 } // namespace
