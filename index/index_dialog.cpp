@@ -4,6 +4,7 @@
 #include "index/choose_section.h"
 #include "index/index_accessible.h"
 #include "index/index_focus.h"
+#include "index/index_layout.h"
 #include "index/index_paint.h"
 #include "index/index_text.h"
 #include "platform/allocation.h"

@@ -5,7 +5,7 @@
 // end inside a word is broken at the last space before it, without the space, and a word wider
 // than the list is cut where it stops fitting. Every line takes at least one character, so the
 // layout ends even in a list too narrow for any.
-#include "index/index_view.h"
+#include "index/index_layout.h"
 #include "platform/allocation.h"
 #include "platform/surface.h"
 #include "state/alloc_or_abort.h"
@@ -140,4 +140,13 @@ WORD LayoutIndex(IndexView* view, BYTE* text) {
     ComputeIndexMaxScroll(view);
     SelectObject(view->Surface, before);
     return 0;
+}
+
+void ResizeIndexView(IndexView* view, int width, int height) {
+    if (!view) {
+        return;
+    }
+    view->Width = width;
+    view->Height = height;
+    LayoutIndex(view, view->Text);
 }

@@ -1,4 +1,4 @@
-// Making and releasing the index list, its size and the scroll arithmetic.
+// Making and releasing the index list, and the scroll arithmetic.
 #include "index/index_view.h"
 #include "platform/allocation.h"
 #include "platform/surface.h"
@@ -37,15 +37,6 @@ void DestroyIndexView(IndexView* view) {
     FreeMemory(view->Text);
     FreeMemory(view->Lines);
     FreeMemory(view);
-}
-
-void ResizeIndexView(IndexView* view, int width, int height) {
-    if (!view) {
-        return;
-    }
-    view->Width = width;
-    view->Height = height;
-    LayoutIndex(view, view->Text);
 }
 
 void ComputeIndexMaxScroll(IndexView* view) {

@@ -48,11 +48,6 @@ constexpr int IndexMarkerSize = 9;
 // Pixels at 96 dots per inch as many at the surface's resolution.
 int IndexPixels(HDC surface, int pixels);
 
-// Results of LayoutIndex besides 0.
-constexpr WORD IndexLayoutNoText = 2;
-constexpr WORD IndexLayoutRefused = 0xFFFC;
-constexpr WORD IndexLayoutOutOfMemory = 0xFFFE;
-
 constexpr FontRequest IndexFontSetsColour = 0x100;
 
 inline bool IsShown(const IndexLine& line) {
@@ -68,10 +63,6 @@ void DestroyIndexView(IndexView* view); // the text, the table, the fonts and th
 // font it replaced. The reader's font size is taken as a cell height in pixels here.
 HFONT SelectIndexFont(IndexView* view, FontRequest request);
 
-// Lays the text out for the list's width, every line starting from its record's stored style.
-// The view takes the text over (releasing a different one it held).
-WORD LayoutIndex(IndexView* view, BYTE* text);
-void ResizeIndexView(IndexView* view, int width, int height);
 void ComputeIndexMaxScroll(IndexView* view);
 bool ScrollIndex(IndexView* view, int delta); // true when ScrollPos changed
 

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "archive/archive.h"
+#include "index/index_layout.h"
 #include "index/index_paint.h"
-#include "index/index_view.h"
 #include "platform/allocation.h"
 #include "platform/surface.h"
 #include "platform/test_surface.h"
