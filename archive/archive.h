@@ -14,6 +14,9 @@ enum ArchiveError {
     ArchiveBufferError = 5, // the token stream is broken or ran out before ExpandedLength bytes
 };
 
+// The articles are numbered 1 to 60.
+constexpr WORD FirstArticle = 1;
+constexpr WORD LastArticle = 60;
 // The index is fetched through the same rule as the articles: resource 1000 + number.
 constexpr int IndexArticleNumber = 31767;
 constexpr WORD ArticleResourceBase = 1000;

@@ -1,6 +1,6 @@
 #include "index/index_text.h"
 #include "archive/archive.h"
-#include "shell/bookmarks.h"
+#include "index/bookmarks_group.h"
 
 BYTE* LoadIndexText() {
     return BuildIndexText(LoadArticle(IndexArticleNumber));

@@ -19,6 +19,7 @@
 #include "shell/search.h"
 #include "shell/zoom.h"
 #include "state/app_settings.h"
+#include "state/bookmark_list.h"
 #include "view/reader_view.h"
 #include "yeardialog/years_readings.h"
 

@@ -1,7 +1,7 @@
 #include "shell/menu_check.h"
 #include "platform/menu.h"
-#include "shell/bookmarks.h"
 #include "shell/commands.h"
+#include "state/bookmark_list.h"
 
 bool SetMenuCheck(HMENU menu, UINT item, bool checked) {
     MENUITEMINFOW info{};

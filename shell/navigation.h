@@ -2,10 +2,8 @@
 // any chosen one.
 #pragma once
 
+#include "archive/archive.h"
 #include "platform/types.h"
-
-constexpr WORD FirstArticle = 1;
-constexpr WORD LastArticle = 60;
 
 // Makes the article current (0: this week's, unpinned) and shows it from its top. 1 when it
 // cannot be loaded: then the previous article and flags stay and nothing changes on screen.

@@ -3,10 +3,10 @@
 #include "platform/message_box.h"
 #include "platform/registry.h"
 #include "platform/speech_voice.h"
-#include "shell/bookmarks.h"
 #include "shell/index_bitmaps.h"
 #include "shell/night_colours.h"
 #include "state/app_settings.h"
+#include "state/bookmark_list.h"
 #include "state/settings_store.h"
 #include "view/reader_view.h"
 

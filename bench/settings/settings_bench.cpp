@@ -4,10 +4,10 @@
 // long binary value). Goal: the large file costs at most a few milliseconds more.
 #include "bench/support/seconds.h"
 #include "platform/qt/registry_file.h"
-#include "shell/bookmarks.h"
 #include "shell/index_bitmaps.h"
 #include "shell/settings.h"
 #include "state/app_settings.h"
+#include "state/bookmark_list.h"
 
 #include <QApplication>
 #include <QDir>

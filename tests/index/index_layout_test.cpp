@@ -1,6 +1,6 @@
 // Laying the index out into lines.
+#include "index/bookmarks_group.h"
 #include "index_fixture.h"
-#include "shell/bookmarks.h"
 #include "state/app_settings.h"
 
 #include <gmock/gmock.h>

@@ -2,6 +2,7 @@
 // offscreen platform; message boxes are recorded and answered by the test.
 #pragma once
 
+#include "index/bookmarks_group.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/qt/window_lookup.h"
@@ -10,6 +11,7 @@
 #include "shell/bookmarks.h"
 #include "shell/main_window.h"
 #include "state/app_settings.h"
+#include "state/bookmark_list.h"
 #include "tests/support/test_folders.h"
 #include "tests/support/window_picture.h"
 #include "tests/view/view_fixture.h"

@@ -2,7 +2,6 @@
 // the index record format.
 #include "archive/index_records.h"
 #include "platform/allocation.h"
-#include "shell/bookmarks.h"
 #include "state/app_settings.h"
 
 #include <cstring>
