@@ -196,7 +196,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int showCommand) {
             "Orvanta", MB_ICONERROR);
         return -1;
     }
-    AppSettings.SurroundingGutter = ReadRegistryNumber(MakerKeyPath, u"SurroundingGutter", 10);
+    AppSettings.SurroundingGutter =
+        ReadRegistryNumber(MakerKeyPath, u"SurroundingGutter", DefaultGutter);
     if (!CreateMainWindow(showCommand, AsksForThisWeek(commandLine))) {
         return 0;
     }

@@ -1,4 +1,5 @@
 #include "shell/settings.h"
+#include "archive/archive.h"
 #include "platform/allocation.h"
 #include "platform/message_box.h"
 #include "platform/registry.h"
@@ -13,15 +14,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 
 namespace {
-
-constexpr std::size_t FontNameCapacity = sizeof(FontChoice::FontName) / sizeof(WCHAR);
-
-// Far above any size the font dialog offers. A hand-edited value beyond it (or below 1) would ask
-// for fonts of absurd size, or overflow the style arithmetic, so it counts as "not chosen"; the
-// stored value itself is left as it was, since an unchosen size is not written back.
-constexpr LONG LargestFontSize = 400;
 
 constexpr const WCHAR* UnreadableText =
     u"Your settings could not be read. Lumera starts with its usual settings this time and will "
@@ -34,50 +29,155 @@ constexpr const WCHAR* MessageCaption = u"Lumera Settings";
 bool settingsReadable = true;
 bool failureTold = false;
 
-LONG LoadFontSize() {
-    const LONG size = ReadSettingNumber(u"FontSize", 0);
-    return size >= 1 && size <= LargestFontSize ? size : 0;
+// One stored value of the settings key: its name, its kind, the field of AppSettings it fills and
+// is written from, what a missing or unusable value stands for, and when it is written back.
+enum class SettingKind {
+    Number,
+    Text,     // UTF-16, into a WCHAR field
+    ByteText, // single bytes, into a char field
+};
+
+// A stored text longer than its field: cut to fit, or taken for no text at all.
+enum class LongText { Cut, Dropped };
+
+struct StoredSetting {
+    const WCHAR* name;
+    SettingKind kind;
+    // Numbers: a missing one, or one outside least to most, is the fallback.
+    LONG fallback = 0;
+    LONG least = std::numeric_limits<LONG>::min();
+    LONG most = std::numeric_limits<LONG>::max();
+    LONG (*get)() = nullptr;
+    void (*set)(LONG value) = nullptr;
+    // Texts: the field and how many units it holds with its 0.
+    WCHAR* (*text)() = nullptr;
+    char* (*bytes)() = nullptr;
+    std::size_t capacity = 0;
+    LongText longText = LongText::Cut;
+    // Whether the save writes it; none writes it always.
+    bool (*written)() = nullptr;
+};
+
+bool TextGiven(const WCHAR* text) {
+    return text[0] != 0;
 }
 
-void LoadFontName() {
-    WCHAR* name = ReadSettingText(u"FontName");
-    if (name && name[0] != 0) {
-        std::size_t n = 0;
-        while (n + 1 < FontNameCapacity && name[n] != 0) {
-            AppSettings.Font.FontName[n] = name[n];
-            ++n;
-        }
-        AppSettings.Font.FontName[n] = 0;
-    }
-    FreeMemory(name);
-}
+// Written back in this order.
+const StoredSetting StoredSettings[] = {
+    {.name = u"SearchString",
+     .kind = SettingKind::ByteText,
+     .bytes = [] { return AppSettings.SearchString; },
+     .capacity = sizeof AppSettings.SearchString,
+     .written = [] { return AppSettings.SearchString[0] != 0; }},
+    {.name = u"FontName",
+     .kind = SettingKind::Text,
+     .text = [] { return AppSettings.Font.FontName; },
+     .capacity = std::size(AppSettings.Font.FontName),
+     .longText = LongText::Cut,
+     .written = [] { return TextGiven(AppSettings.Font.FontName); }},
+    // Far above any size the font dialog offers. A hand-edited value beyond it (or below 1) would
+    // ask for fonts of absurd size, or overflow the style arithmetic, so it counts as "not
+    // chosen"; the stored value itself is left as it was, since an unchosen size is not written
+    // back.
+    {.name = u"FontSize",
+     .kind = SettingKind::Number,
+     .fallback = 0,
+     .least = 1,
+     .most = 400,
+     .get = [] { return LONG{AppSettings.Font.FontSize}; },
+     .set = [](LONG value) { AppSettings.Font.FontSize = value; },
+     .written =
+         [] {
+             return AppSettings.Font.FontSize != 0 ||
+                    (AppSettings.TransientFlags & FontSizeDefaulted) != 0;
+         }},
+    {.name = u"FontAsciiBase",
+     .kind = SettingKind::Number,
+     .fallback = 97,
+     .get = [] { return LONG{AppSettings.Font.FontAsciiBase}; },
+     .set = [](LONG value) { AppSettings.Font.FontAsciiBase = value; },
+     .written = [] { return AppSettings.Font.FontAsciiBase != 0; }},
+    // The row the view shows at its top, as the view has it when the program ends.
+    {.name = u"LastPosition",
+     .kind = SettingKind::Number,
+     .get = [] { return LONG{AppSettings.View->ScrollPos}; },
+     .set = [](LONG value) { AppSettings.LastPosition = static_cast<WORD>(value); },
+     .written = [] { return AppSettings.View != nullptr; }},
+    {.name = u"Flags",
+     .kind = SettingKind::Number,
+     .fallback = static_cast<LONG>(DefaultSettingsFlags),
+     .get = [] { return static_cast<LONG>(AppSettings.Flags); },
+     .set = [](LONG value) { AppSettings.Flags = static_cast<DWORD>(value); }},
+    // Anything but off or on follows the desktop, as the first start does.
+    {.name = u"NightColors",
+     .kind = SettingKind::Number,
+     .fallback = NightColorsFollowDesktop,
+     .least = NightColorsOff,
+     .most = NightColorsFollowDesktop,
+     .get = [] { return static_cast<LONG>(AppSettings.NightColors); },
+     .set = [](LONG value) { AppSettings.NightColors = static_cast<DWORD>(value); }},
+    {.name = u"Lesson",
+     .kind = SettingKind::Number,
+     .get = [] { return LONG{AppSettings.Lesson}; },
+     .set = [](LONG value) { AppSettings.Lesson = static_cast<WORD>(value); },
+     .written = [] { return AppSettings.Lesson != 0; }},
+    // Read Aloud's speed: one outside what the dialog offers is not chosen.
+    {.name = u"SpeechRate",
+     .kind = SettingKind::Number,
+     .fallback = 0,
+     .least = SpeechSlowestRate,
+     .most = SpeechFastestRate,
+     .get = [] { return LONG{AppSettings.SpeechRate}; },
+     .set = [](LONG value) { AppSettings.SpeechRate = static_cast<WORD>(value); },
+     .written = [] { return AppSettings.SpeechRate != 0; }},
+    // Read Aloud's voice by name: a name too long for any voice is no name.
+    {.name = u"SpeechVoice",
+     .kind = SettingKind::Text,
+     .text = [] { return AppSettings.SpeechVoice; },
+     .capacity = std::size(AppSettings.SpeechVoice),
+     .longText = LongText::Dropped,
+     .written = [] { return TextGiven(AppSettings.SpeechVoice); }},
+};
 
-// Anything but off or on follows the desktop, as the first start does.
-void LoadNightColors() {
-    const LONG stored = ReadSettingNumber(u"NightColors", NightColorsFollowDesktop);
-    AppSettings.NightColors = stored == NightColorsOff || stored == NightColorsOn
-                                  ? static_cast<DWORD>(stored)
-                                  : NightColorsFollowDesktop;
-    if (NightColorsWanted(AppSettings.NightColors)) {
-        AppSettings.TransientFlags |= NightColorsShown;
-    }
-}
-
-// Read Aloud's speed, and its voice by name; a speed outside what the dialog offers is not
-// chosen, and a name too long for any voice is no name.
-void LoadSpeechChoices() {
-    const LONG rate = ReadSettingNumber(u"SpeechRate", 0);
-    AppSettings.SpeechRate =
-        rate >= SpeechSlowestRate && rate <= SpeechFastestRate ? static_cast<WORD>(rate) : 0;
-    WCHAR* name = ReadSettingText(u"SpeechVoice");
+// A stored text into its field, which keeps what it held when there is none (or none usable).
+void LoadText(const StoredSetting& setting) {
+    WCHAR* stored = ReadSettingText(setting.name);
     std::size_t length = 0;
-    while (name && name[length] != 0) {
+    while (stored && stored[length] != 0) {
         ++length;
     }
-    if (name && length < std::size(AppSettings.SpeechVoice)) {
-        std::copy(name, name + length + 1, AppSettings.SpeechVoice);
+    if (length > 0 && (length < setting.capacity || setting.longText == LongText::Cut)) {
+        const std::size_t kept = std::min(length, setting.capacity - 1);
+        WCHAR* field = setting.text();
+        std::copy(stored, stored + kept, field);
+        field[kept] = 0;
     }
-    FreeMemory(name);
+    FreeMemory(stored);
+}
+
+void LoadSetting(const StoredSetting& setting) {
+    switch (setting.kind) {
+    case SettingKind::Number: {
+        const LONG stored = ReadSettingNumber(setting.name, setting.fallback);
+        setting.set(stored >= setting.least && stored <= setting.most ? stored : setting.fallback);
+        break;
+    }
+    case SettingKind::Text: LoadText(setting); break;
+    case SettingKind::ByteText:
+        ReadSettingByteText(setting.name, setting.bytes(), setting.capacity);
+        break;
+    }
+}
+
+void SaveSetting(const StoredSetting& setting) {
+    if (setting.written && !setting.written()) {
+        return;
+    }
+    switch (setting.kind) {
+    case SettingKind::Number: WriteSettingNumber(setting.name, setting.get()); break;
+    case SettingKind::Text: WriteSettingText(setting.name, setting.text()); break;
+    case SettingKind::ByteText: WriteSettingByteText(setting.name, setting.bytes()); break;
+    }
 }
 
 } // namespace
@@ -88,52 +188,25 @@ void LoadSettings() {
     if (!settingsReadable) {
         MessageBoxW(nullptr, UnreadableText, MessageCaption, MB_OK | MB_ICONWARNING);
     }
-    LoadFontName();
-    ReadSettingByteText(u"SearchString", AppSettings.SearchString, sizeof AppSettings.SearchString);
-    AppSettings.Font.FontSize = LoadFontSize();
-    AppSettings.Font.FontAsciiBase = ReadSettingNumber(u"FontAsciiBase", 97);
-    AppSettings.LastPosition = static_cast<WORD>(ReadSettingNumber(u"LastPosition", 0));
-    AppSettings.Flags =
-        static_cast<DWORD>(ReadSettingNumber(u"Flags", static_cast<LONG>(DefaultSettingsFlags)));
-    AppSettings.Lesson = static_cast<WORD>(ReadSettingNumber(u"Lesson", 0));
+    for (const StoredSetting& setting : StoredSettings) {
+        LoadSetting(setting);
+    }
     // A pinned article that is not there would open on an empty view with a warning; it counts
     // as not pinned, so that this week's article opens instead.
-    if (AppSettings.Lesson < 1 || AppSettings.Lesson > 60) {
+    if (AppSettings.Lesson < FirstArticle || AppSettings.Lesson > LastArticle) {
         AppSettings.Flags &= ~static_cast<DWORD>(PinnedArticle);
     }
-    LoadNightColors();
-    LoadSpeechChoices();
+    if (NightColorsWanted(AppSettings.NightColors)) {
+        AppSettings.TransientFlags |= NightColorsShown;
+    }
     LoadIndexBitmaps();
     LoadBookmarks();
 }
 
 void SaveSettings() {
     AppSettings.SearchString[sizeof AppSettings.SearchString - 1] = 0;
-    if (AppSettings.SearchString[0] != 0) {
-        WriteSettingByteText(u"SearchString", AppSettings.SearchString);
-    }
-    if (AppSettings.Font.FontName[0] != 0) {
-        WriteSettingText(u"FontName", AppSettings.Font.FontName);
-    }
-    if (AppSettings.Font.FontSize != 0 || (AppSettings.TransientFlags & FontSizeDefaulted)) {
-        WriteSettingNumber(u"FontSize", AppSettings.Font.FontSize);
-    }
-    if (AppSettings.Font.FontAsciiBase != 0) {
-        WriteSettingNumber(u"FontAsciiBase", AppSettings.Font.FontAsciiBase);
-    }
-    if (AppSettings.View) {
-        WriteSettingNumber(u"LastPosition", AppSettings.View->ScrollPos);
-    }
-    WriteSettingNumber(u"Flags", static_cast<LONG>(AppSettings.Flags));
-    WriteSettingNumber(u"NightColors", static_cast<LONG>(AppSettings.NightColors));
-    if (AppSettings.Lesson != 0) {
-        WriteSettingNumber(u"Lesson", AppSettings.Lesson);
-    }
-    if (AppSettings.SpeechRate != 0) {
-        WriteSettingNumber(u"SpeechRate", AppSettings.SpeechRate);
-    }
-    if (AppSettings.SpeechVoice[0] != 0) {
-        WriteSettingText(u"SpeechVoice", AppSettings.SpeechVoice);
+    for (const StoredSetting& setting : StoredSettings) {
+        SaveSetting(setting);
     }
 }
 

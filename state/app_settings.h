@@ -66,6 +66,9 @@ struct AppSettingsRecord {
 
 extern AppSettingsRecord AppSettings;
 
+// The gutter around the view when the maker's key gives none, or one that leaves no room.
+constexpr std::int32_t DefaultGutter = 10;
+
 // The settings key under the current user, and the maker's key that is only ever read.
 inline constexpr const char16_t* SettingsKeyPath = u"Software\\Brannick\\Lumera";
 inline constexpr const char16_t* MakerKeyPath = u"software\\Orvanta";

@@ -31,7 +31,6 @@ RECT BelowToolbar(RECT rect) {
     return rect;
 }
 
-constexpr int DefaultGutter = 10;
 // About one character of the default face: the least a row of text needs.
 constexpr int SmallestTextRoom = 16;
 
