@@ -17,13 +17,16 @@ PlatformModule program;
 QStringList messagesWhileStarting;
 
 // Qt ends the process when it cannot reach a window system, with several lines and an abort;
-// the reader says so in one line, with Qt's own reason, and ends with 1. Anything else Qt says
-// meanwhile is kept for later, so that a start that succeeds loses nothing.
+// the reader says so in one line, with what Qt said before (its reason, such as the display it
+// could not connect to), and ends with 1. Anything else Qt says meanwhile is kept for
+// later, so that a start that succeeds loses nothing.
 void OnMessageWhileStarting(QtMsgType type, const QMessageLogContext& context,
                             const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "lumera: there is no display to show the window on (%s)\n",
-                     text.toLocal8Bit().constData());
+        const QString reason =
+            messagesWhileStarting.isEmpty() ? QString() : ": " + messagesWhileStarting.join("; ");
+        std::fprintf(stderr, "lumera: there is no display to show the window on%s\n",
+                     reason.toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
