@@ -177,6 +177,14 @@ void LeaveOutUpdateCheck(HWND window) {
     DeleteMenu(GetMenu(window), CommandCheckForUpdates, MF_BYCOMMAND);
 }
 
+std::vector<WORD> CommandIdentifiers() {
+    std::vector<WORD> ids;
+    for (const Command& command : Commands) {
+        ids.push_back(command.id);
+    }
+    return ids;
+}
+
 bool DispatchCommand(HWND window, WORD id) {
     for (const Command& command : Commands) {
         if (command.id == id) {

@@ -4,6 +4,8 @@
 
 #include "platform/types.h"
 
+#include <vector>
+
 constexpr WORD CommandIndex = 107; // the accelerator's and the toolbar's number for the index
 constexpr WORD CommandThisWeek = 108;
 constexpr WORD CommandNextArticle = 109;
@@ -41,3 +43,6 @@ void LeaveOutUpdateCheck(HWND window);
 
 // Carries out the command with that identifier; false when it is none of the program's commands.
 bool DispatchCommand(HWND window, WORD id);
+
+// The identifiers DispatchCommand carries out, in the order of its table.
+std::vector<WORD> CommandIdentifiers();

@@ -47,6 +47,14 @@ bool CreateToolbar(HWND mainWindow) {
     return CreateMainView(mainWindow);
 }
 
+std::vector<WORD> ToolbarCommands() {
+    std::vector<WORD> commands;
+    for (const Button& button : Buttons) {
+        commands.push_back(button.command);
+    }
+    return commands;
+}
+
 void ShowToolbarImages(bool night) {
     SetToolbarBitmap(AppSettings.Toolbar, AppSettings.Instance,
                      night ? NightToolbarBitmap : ToolbarBitmap);

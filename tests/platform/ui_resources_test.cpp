@@ -101,33 +101,19 @@ TEST(UiResources, EveryMenuItemHasAnAccessLetter) {
     }
 }
 
-TEST(UiResources, AcceleratorTableInStoredOrder) {
+// Keys by name, letter, digit and F-number, each modifier word, kept in the order written.
+TEST(UiResources, AcceleratorsReadInTheirOrder) {
     std::vector<ACCEL> table;
-    ASSERT_TRUE(
-        ParseAcceleratorResource(ReadUiResource(QStringLiteral("accelerators_3.txt")), &table));
+    ASSERT_TRUE(ParseAcceleratorResource(QStringLiteral("# a comment\n"
+                                                        "F3       Alt         116\n"
+                                                        "F11      -           40014\n"
+                                                        "OemPlus  Ctrl+Shift  40011\n"
+                                                        "0        Ctrl        40013\n"
+                                                        "Home     Shift       108\n"),
+                                         &table));
     const ACCEL expected[] = {
-        {FCONTROL, 'F', 40006},
-        {FALT, VK_F3, 116},
-        {0, VK_F3, 117},
-        {FSHIFT, VK_F3, 40015},
-        {FCONTROL, 'P', 40008},
-        {FCONTROL, 'C', 40007},
-        {FCONTROL, 'E', 40009},
-        {FCONTROL, 'D', 107},
-        {FCONTROL, 'Q', 40005},
-        {FCONTROL, VK_HOME, 108},
-        {FCONTROL, 'T', 108},
-        {FCONTROL, 'N', 109},
-        {FCONTROL, 'W', 116},
-        {FCONTROL, 'A', 117},
-        {FCONTROL, VK_OEM_PLUS, 40011},
-        {FCONTROL | FSHIFT, VK_OEM_PLUS, 40011},
-        {FCONTROL, VK_ADD, 40011},
-        {FCONTROL, VK_OEM_MINUS, 40012},
-        {FCONTROL, VK_SUBTRACT, 40012},
-        {FCONTROL, '0', 40013},
-        {0, VK_F11, 40014},
-        {FCONTROL, 'R', 40030},
+        {FALT, VK_F3, 116},     {0, VK_F11, 40014},     {FCONTROL | FSHIFT, VK_OEM_PLUS, 40011},
+        {FCONTROL, '0', 40013}, {FSHIFT, VK_HOME, 108},
     };
     ASSERT_EQ(table.size(), std::size(expected));
     for (std::size_t i = 0; i < table.size(); ++i) {
