@@ -40,7 +40,12 @@ def fail(message):
 
 
 def xdotool(*arguments):
+    """What xdotool printed; fails when it fails, except for a search that found nothing (its
+    status 1), which gives an empty answer."""
     result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=30)
+    if result.returncode != 0 and not (arguments[0] == "search" and not result.stdout.strip()):
+        fail("xdotool %s ended with status %d: %s"
+             % (" ".join(arguments), result.returncode, result.stderr.strip()))
     return result.stdout.strip()
 
 
@@ -115,10 +120,12 @@ class WineSettings(Settings):
     def __enter__(self):
         self.folder = tempfile.mkdtemp(prefix="lumera-e2e-wine-")
         self.prefix = os.path.join(self.folder, "prefix")
-        self.wine("wineboot", "-i", wait=True)
+        if self.wine("wineboot", "-i", wait=True).returncode != 0:
+            fail("wineboot could not make the Wine prefix")
         return self
 
     def __exit__(self, *exception):
+        # Its status is not asked for: a server that has ended already is as good as one killed.
         subprocess.run(["wineserver", "-k"], env=self.environment(), capture_output=True)
         shutil.rmtree(self.folder, ignore_errors=True)
 
@@ -319,7 +326,8 @@ def marker_tops(picture, x, black=(0, 0, 0), size=9):
 
 def _pixels_of(xwd):
     size = subprocess.run(
-        ["convert", "xwd:-", "-format", "%w %h", "info:"], input=xwd, capture_output=True
+        ["convert", "xwd:-", "-format", "%w %h", "info:"], input=xwd, capture_output=True,
+        check=True
     ).stdout.split()
     rgb = subprocess.run(
         ["convert", "xwd:-", "-depth", "8", "rgb:-"], input=xwd, capture_output=True, check=True
