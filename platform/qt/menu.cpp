@@ -138,10 +138,18 @@ HMENU LoadMenuResource(WORD id) {
     return MenuFromResource(items).release();
 }
 
+// Only the bar's titles are made at the start: a drop-down gets its items, and its hints are read
+// as key sequences, just before it is first shown. Until then the items' states live in the menu
+// alone, and the actions take them when they are made.
 void FillMenuBar(HWND window, HMENU menu, QMenuBar* bar) {
     for (PlatformMenuItem& item : menu->items) {
         if (item.submenu) {
-            FillMenu(window, item.submenu.get(), bar->addMenu(item.label));
+            QMenu* dropDown = bar->addMenu(item.label);
+            PlatformMenu* source = item.submenu.get();
+            QObject::connect(
+                dropDown, &QMenu::aboutToShow, dropDown,
+                [window, source, dropDown] { FillMenu(window, source, dropDown); },
+                Qt::SingleShotConnection);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/virtual_keys.h"
 #include "platform/window.h"
 
+#include "tests/support/menu_items.h"
 #include "tests/support/window_picture.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +230,7 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 3);
     EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("&File"));
-    QList<QAction*> file = bar->actions()[0]->menu()->actions();
+    QList<QAction*> file = OpenedMenuItems(bar->actions()[0]->menu());
     ASSERT_EQ(file.size(), 9);
     EXPECT_EQ(file[2]->text(), QStringLiteral("&Choose Article"));
     EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -242,7 +243,8 @@ TEST_F(Window, MenuFromResourceWithCheckMarks) {
     item.fState = MFS_CHECKED;
     ASSERT_TRUE(SetMenuItemInfoW(menu, 123, FALSE, &item));
     EXPECT_EQ(GetMenuState(menu, 123, 0), MFS_CHECKED);
-    QAction* bookmark = bar->actions()[2]->menu()->actions()[3];
+    // Go was not open when its item was checked: its actions take the state when they are made.
+    QAction* bookmark = OpenedMenuItems(bar->actions()[2]->menu())[3];
     EXPECT_TRUE(bookmark->isChecked());
     item.fState = MFS_UNCHECKED;
     SetMenuItemInfoW(menu, 123, FALSE, &item);

@@ -5,6 +5,7 @@
 #include "platform/qt/window_lookup.h"
 #include "platform/virtual_keys.h"
 #include "tests/support/accessible_part.h"
+#include "tests/support/menu_items.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -161,6 +162,7 @@ TEST_F(ScreenReader, NamesTheFrameTheButtonsAndTheArticle) {
                                   "Search Again", "Index"}));
 
     // The items the reader checks and unchecks are checkable ones, also while unchecked.
+    OpenedMenus(WidgetForWindow(window));
     for (const QString& label : {QStringLiteral("&Night Colors"), QStringLiteral("&Bookmark")}) {
         QAction* item = nullptr;
         for (QAction* action : WidgetForWindow(window)->findChildren<QAction*>()) {

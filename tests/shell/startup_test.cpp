@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "state/alloc_or_abort.h"
 #include "state/app_settings.h"
+#include "tests/support/menu_items.h"
 #include "tests/support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +72,8 @@ TEST_F(Startup, RefusesTheOldWindowsFamily) {
 }
 
 QAction* MenuItem(QWidget* frame, const QString& text) {
-    for (QAction* popup : frame->findChild<QMenuBar*>()->actions()) {
-        for (QAction* item : popup->menu()->actions()) {
+    for (QMenu* menu : OpenedMenus(frame)) {
+        for (QAction* item : menu->actions()) {
             if (item->text() == text) {
                 return item;
             }

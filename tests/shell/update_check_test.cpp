@@ -4,6 +4,7 @@
 #include "platform/menu.h"
 #include "platform/shell_execute.h"
 #include "shell/commands.h"
+#include "tests/support/menu_items.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -16,8 +17,8 @@ int opened = 0;
 
 QStringList MenuTexts(HWND window) {
     QStringList texts;
-    for (QAction* popup : WidgetForWindow(window)->findChild<QMenuBar*>()->actions()) {
-        for (QAction* item : popup->menu()->actions()) {
+    for (QMenu* menu : OpenedMenus(WidgetForWindow(window))) {
+        for (QAction* item : menu->actions()) {
             texts.append(item->text());
         }
     }
