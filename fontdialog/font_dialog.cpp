@@ -4,7 +4,6 @@
 #include "fontdialog/font_dialog.h"
 
 #include "fontdialog/face_list.h"
-#include "platform/accessibility.h"
 #include "platform/button_control.h"
 #include "platform/dialog.h"
 #include "platform/font_enumeration.h"
@@ -13,6 +12,7 @@
 #include "platform/surface.h"
 #include "platform/window_focus.h"
 #include "platform/window_subclass.h"
+#include "view/style_fonts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -33,6 +33,10 @@ struct FontDialogState {
     LOGFONTW working{};
     HFONT preview = nullptr;
     FontChoice* choice;
+    // The entries selected at opening for what the view shows when the choice names no face or
+    // no size; OK with them still selected keeps the choice as it was.
+    LRESULT shownFace = LB_ERR;
+    LRESULT shownSize = LB_ERR;
 };
 
 FontDialogState* StateOf(HWND dialog) {
@@ -56,16 +60,35 @@ void FillPreview(HWND dialog, int base) {
     SetDlgItemTextW(dialog, PreviewBox, text);
 }
 
-void FillFaceList(FontDialogState& state, HWND dialog) {
+// The face the view shows when no face is stored: the one the platform gives a font without a name.
+std::u16string DefaultFace(HDC surface) {
+    const LOGFONTW unnamed{};
+    HFONT font = CreateFontIndirectW(&unnamed);
+    HGDIOBJ previous = SelectObject(surface, font);
+    WCHAR face[32] = {};
+    const int written = GetTextFaceW(surface, 32, face);
+    SelectObject(surface, previous);
+    DeleteObject(font);
+    return written > 0 ? std::u16string(face) : std::u16string();
+}
+
+LRESULT SelectEntry(HWND dialog, int list, const WCHAR* prefix) {
+    return SendDlgItemMessageW(dialog, list, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>(prefix));
+}
+
+void FillFaceList(FontDialogState& state, HWND dialog, const std::u16string& defaultFace) {
     SendDlgItemMessageW(dialog, FaceListBox, LB_RESETCONTENT, 0, 0);
     for (const FaceNode* node = state.faces.First; node; node = node->Next) {
         SendDlgItemMessageW(dialog, FaceListBox, LB_ADDSTRING, 0,
                             reinterpret_cast<LPARAM>(node->FaceName));
     }
-    // An empty stored name is the platform's default face, which no entry stands for.
+    // With no face stored the view shows the platform's default one, which is selected so that
+    // the reader (and a screen reader) is told the current face.
     if (state.choice->FontName[0] != 0) {
-        SendDlgItemMessageW(dialog, FaceListBox, LB_SELECTSTRING, static_cast<WPARAM>(-1),
-                            reinterpret_cast<LPARAM>(state.choice->FontName));
+        SelectEntry(dialog, FaceListBox, state.choice->FontName);
+    } else if (!defaultFace.empty()) {
+        state.shownFace = SelectEntry(dialog, FaceListBox, defaultFace.c_str());
     }
 }
 
@@ -77,9 +100,9 @@ void FillSizeList(FontDialogState& state, HWND dialog) {
                             reinterpret_cast<LPARAM>(text.c_str()));
     }
     if (state.choice->FontSize != 0) {
-        const std::u16string text = Decimal(state.choice->FontSize);
-        SendDlgItemMessageW(dialog, SizeListBox, LB_SELECTSTRING, static_cast<WPARAM>(-1),
-                            reinterpret_cast<LPARAM>(text.c_str()));
+        SelectEntry(dialog, SizeListBox, Decimal(state.choice->FontSize).c_str());
+    } else {
+        state.shownSize = SelectEntry(dialog, SizeListBox, Decimal(DefaultFontPoints).c_str());
     }
 }
 
@@ -92,12 +115,10 @@ INT_PTR OnInitFontDialog(FontDialogState& state, HWND dialog) {
     }
     FillPreview(dialog, choice->FontAsciiBase);
     EnumFontsW(surface, nullptr, KeepFace, reinterpret_cast<LPARAM>(&state.faces));
+    const std::u16string defaultFace = DefaultFace(surface);
     ReleaseDC(parent, surface);
-    FillFaceList(state, dialog);
+    FillFaceList(state, dialog, defaultFace);
     FillSizeList(state, dialog);
-    NameControl(GetDlgItem(dialog, FaceListBox), u"Font");
-    NameControl(GetDlgItem(dialog, SizeListBox), u"Size");
-    NameControl(GetDlgItem(dialog, PreviewBox), u"Preview");
     SetFocus(GetDlgItem(dialog, FaceListBox)); // its focus notification makes the first preview
     return 0;
 }
@@ -146,12 +167,16 @@ void RefreshPreview(FontDialogState& state, HWND dialog) {
                         TRUE);
 }
 
+bool StillSelected(HWND dialog, int list, LRESULT shown) {
+    return shown != LB_ERR && SendDlgItemMessageW(dialog, list, LB_GETCURSEL, 0, 0) == shown;
+}
+
 void OnOk(FontDialogState& state, HWND dialog) {
     ReadSelections(state, dialog);
-    if (state.working.lfHeight != 0) {
+    if (state.working.lfHeight != 0 && !StillSelected(dialog, SizeListBox, state.shownSize)) {
         state.choice->FontSize = state.working.lfHeight;
     }
-    if (state.working.lfFaceName[0] != 0) {
+    if (state.working.lfFaceName[0] != 0 && !StillSelected(dialog, FaceListBox, state.shownFace)) {
         std::copy(std::begin(state.working.lfFaceName), std::end(state.working.lfFaceName),
                   state.choice->FontName);
     }

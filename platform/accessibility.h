@@ -88,8 +88,5 @@ void TellAccessibleChanges(HWND window);
 // described to screen readers by this text.
 void DescribeWindow(HWND window, const WCHAR* description);
 
-// A control with no label before it (a list, a preview) is named to screen readers by this text.
-void NameControl(HWND control, const WCHAR* name);
-
 // A control the program draws itself that acts as a link: read by its text, activated as a click.
 void ExposeControlAsLink(HWND control);

@@ -82,6 +82,10 @@ int MulDiv(int number, int numerator, int denominator); // rounded to the neares
 
 BOOL GetTextMetricsW(HDC surface, TEXTMETRICW* metrics);
 
+// The face name of the selected font, as the platform resolved it: at most count units with the
+// 0 that ends them go into face. The number of units written, 0 when none could be.
+int GetTextFaceW(HDC surface, int count, WCHAR* face);
+
 // fit (when asked for) = the number of leading characters whose total extent is not above
 // maxExtent; size (when asked for) = the extent of all count characters. Per-character extents
 // are not offered: widths is always none.

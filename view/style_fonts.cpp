@@ -6,10 +6,6 @@
 namespace {
 
 constexpr int PrintFontPoints = 8;
-// The platform's default height, made a size in points here so that it follows the surface's
-// resolution: a font is made before it is selected, and a height of 0 cannot tell a screen of 96
-// dots per inch from a printer of 600.
-constexpr int DefaultPoints = 12;
 
 int PointsFor(const ReaderView& view, FontRequest request) {
     BYTE style = static_cast<BYTE>(request & StyleFontKeyMask);
@@ -17,7 +13,7 @@ int PointsFor(const ReaderView& view, FontRequest request) {
         return PrintFontPoints;
     }
     const int points = StyledSize(style, view.Font.FontSize);
-    return points != 0 ? points : DefaultPoints;
+    return points != 0 ? points : DefaultFontPoints;
 }
 
 } // namespace

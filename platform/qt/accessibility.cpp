@@ -629,13 +629,6 @@ void DescribeWindow(HWND window, const WCHAR* description) {
     }
 }
 
-void NameControl(HWND control, const WCHAR* name) {
-    if (IsWindow(control) && control->widget && name) {
-        control->widget->setAccessibleName(
-            QString::fromUtf16(reinterpret_cast<const char16_t*>(name)));
-    }
-}
-
 void TellAccessibleChanges(HWND window) {
     AccessibleClientPainted(window);
 }

@@ -207,8 +207,9 @@ HWND FirstTabStop(HWND dialog) {
     return nullptr;
 }
 
-// A static text just before an edit or list box in the template is that box's label, which names it
-// to a screen reader, as on Windows.
+// A static text just before a control that takes the focus is its label: the label's letter moves
+// there (and presses a button), and an edit or list box is named by it for a screen reader, as on
+// Windows.
 void LabelBoxes(HWND dialog) {
     QLabel* label = nullptr;
     for (QObject* child : dialog->client->children()) {
@@ -217,9 +218,13 @@ void LabelBoxes(HWND dialog) {
             continue;
         }
         const QString className = QString::fromStdU16String(control->className);
-        if (label && (className.compare(u"EDIT", Qt::CaseInsensitive) == 0 ||
-                      className.compare(u"LISTBOX", Qt::CaseInsensitive) == 0)) {
+        const bool box = className.compare(u"EDIT", Qt::CaseInsensitive) == 0 ||
+                         className.compare(u"LISTBOX", Qt::CaseInsensitive) == 0;
+        if (label && (box || (control->style & WS_TABSTOP))) {
             label->setBuddy(control->widget);
+        }
+        if (label && box && control->widget->accessibleName().isEmpty()) {
+            control->widget->setAccessibleName(QString(label->text()).remove(u'&'));
         }
         label = qobject_cast<QLabel*>(control->widget.data());
         if (label && label->text().isEmpty()) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string>
 
 // A font made ready for one kind of surface at one resolution. Measuring adds up whole-unit
 // advances, one per character, and drawing places each character at exactly that sum, so what is
@@ -31,6 +32,7 @@ struct FontFace {
 
     static constexpr int Unknown = -1;
     TEXTMETRICW metrics{};
+    std::u16string face; // the family the platform resolved the description to
     mutable int latin1Advance[256];
 };
 

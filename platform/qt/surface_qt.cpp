@@ -72,6 +72,7 @@ struct QtFace : FontFace {
         qfont.setKerning(false);
         qfont.setPixelSize(PixelSizeFor(font, qfont, resolution));
         raw = QRawFont::fromFont(qfont);
+        face = raw.familyName().toStdU16String();
         underline = font.lfUnderline != 0;
         std::fill(std::begin(latin1Glyph), std::end(latin1Glyph), UnknownGlyph);
 

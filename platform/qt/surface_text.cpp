@@ -42,6 +42,17 @@ BOOL GetTextMetricsW(HDC surface, TEXTMETRICW* metrics) {
     return TRUE;
 }
 
+int GetTextFaceW(HDC surface, int count, WCHAR* face) {
+    if (!surface || !face || count <= 0) {
+        return 0;
+    }
+    const std::u16string& name = SelectedFace(*surface).face;
+    const int length = std::min(static_cast<int>(name.size()), count - 1);
+    std::copy_n(name.begin(), length, face);
+    face[length] = 0;
+    return length + 1;
+}
+
 BOOL GetTextExtentExPointW(HDC surface, const WCHAR* text, int count, int maxExtent, int* fit,
                            int* widths, SIZE* size) {
     if (!surface || count < 0 || (count > 0 && !text) || widths) {

@@ -14,6 +14,7 @@ constexpr int PrinterDescentDivisor = 16;
 struct TestFace : FontFace {
     TestFace(const LOGFONTW& font, int descentDivisor) : advance(TestFontAdvance(font)) {
         metrics = TestFontMetrics(font, descentDivisor);
+        face.assign(font.lfFaceName, std::find(font.lfFaceName, std::end(font.lfFaceName), 0));
         for (int& a : latin1Advance) {
             a = advance;
         }

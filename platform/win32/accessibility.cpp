@@ -202,10 +202,6 @@ void ExposeClientArea(HWND window, const AccessibleClientArea& area) {
 // would need an object of its own, so the button stays as it is.
 void ExposeControlAsLink(HWND) {}
 
-// FIXME: Windows names a standard control by the static text before it; a control without one
-// stays unnamed until the dialog templates give it a label.
-void NameControl(HWND, const WCHAR*) {}
-
 // Windows' screen readers read a dialog's static texts after its title, which says what it is.
 void DescribeWindow(HWND, const WCHAR*) {}
 

@@ -122,6 +122,21 @@ BOOL GetTextMetricsW(HDC surface, TEXTMETRICW* metrics) {
     return TRUE;
 }
 
+int GetTextFaceW(HDC surface, int count, WCHAR* face) {
+    if (!surface || !face || count <= 0) {
+        return 0;
+    }
+    if (TestDevice* device = AsTestDevice(surface)) {
+        const LOGFONTW font = device->SelectedFont();
+        const int length = static_cast<int>(std::min<std::ptrdiff_t>(
+            std::find(font.lfFaceName, std::end(font.lfFaceName), 0) - font.lfFaceName, count - 1));
+        std::copy_n(font.lfFaceName, length, face);
+        face[length] = 0;
+        return length + 1;
+    }
+    return win::GetTextFaceW(Real(surface), count, Real(face));
+}
+
 BOOL GetTextExtentExPointW(HDC surface, const WCHAR* text, int count, int maxExtent, int* fit,
                            int* widths, SIZE* size) {
     if (!surface || count < 0 || (count > 0 && !text) || widths) {

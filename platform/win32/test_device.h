@@ -23,6 +23,7 @@ class TestDevice {
     void Focus(const RECT& rect);
     void Bitmap(const RECT& destination, HBITMAP bitmap, const RECT& source, DWORD operation);
     int Document(SurfaceDrawing::Kind kind, const WCHAR* name); // the document and page calls
+    LOGFONTW SelectedFont() const;
 
     COLORREF textColour = 0;
     COLORREF backColour = RGB(255, 255, 255);
@@ -30,8 +31,6 @@ class TestDevice {
     std::vector<SurfaceDrawing>* log;
 
   private:
-    LOGFONTW SelectedFont() const;
-
     int width, height, resolution, descentDivisor;
     bool printer;
     bool started = false, inPage = false;

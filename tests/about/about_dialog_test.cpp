@@ -171,6 +171,19 @@ TEST_F(AboutDialog, ClickOpensTheSiteAndEscapeThenCloses) {
     EXPECT_EQ(Run(), IDCANCEL);
 }
 
+// The link has its letter, from the label before it: Alt+W opens the site as a click does.
+TEST_F(AboutDialog, AltWOpensTheSite) {
+    current.whileOpen = [](HWND dialog) {
+        QWidget* box = WidgetForWindow(dialog);
+        QApplication::setActiveWindow(box->window()); // as the shown dialog is on a screen
+        QTest::keyClick(box->window(), Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(session->opened.size(), 1u, 5000);
+        EXPECT_EQ(session->opened[0], ProductWebSite);
+        EndDialog(dialog, IDOK);
+    };
+    Run();
+}
+
 // A screen reader reads the about box as a dialog named by its caption, and the link as a link
 // named by its text whose action opens the site as a click does.
 TEST_F(AboutDialog, TheLinkIsALinkForScreenReaders) {

@@ -360,6 +360,13 @@ def check_font_dialog(reader, reader_window):
         fail("Choose Font's lists are named %s" % lists)
     if [t.name for t in descendants(dialog, pyatspi.ROLE_TEXT)] != ["Preview"]:
         fail("Choose Font's preview is not named Preview")
+    faces, sizes = descendants(dialog, pyatspi.ROLE_LIST)
+    chosen = [[item.name for item in descendants(box, pyatspi.ROLE_LIST_ITEM)
+               if item.getState().contains(pyatspi.STATE_SELECTED)] for box in (faces, sizes)]
+    if len(chosen[0]) != 1 or chosen[1] != ["12"]:
+        fail("with no font stored Choose Font selects %s, not the shown face and 12" % chosen)
+    xdotool("key", "alt+s")
+    wait_for(lambda: sizes.getState().contains(pyatspi.STATE_FOCUSED), "Alt+S did not reach Size")
     xdotool("key", "Escape")
     wait_for(lambda: not dialog_named(reader, "Choose Font"), "Escape left Choose Font open")
 

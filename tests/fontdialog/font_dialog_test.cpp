@@ -8,13 +8,17 @@
 #include "platform/qt/window_lookup.h"
 #include "platform/surface.h"
 #include "platform/virtual_keys.h"
+#include "platform/window.h"
 #include "platform/window_subclass.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QRawFont>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -98,7 +102,7 @@ TEST_F(FontDialog, TheFourteenSizesInTheirOwnOrderAndTheStoredOneSelected) {
     const struct {
         int stored;
         LRESULT selected;
-    } cases[] = {{12, 2}, {0, LB_ERR}, {72, 13}, {5, 12}, {13, LB_ERR}};
+    } cases[] = {{12, 2}, {0, 2} /* the size the view shows */, {72, 13}, {5, 12}, {13, LB_ERR}};
     for (const auto& c : cases) {
         FontChoice choice{u"", c.stored, 97};
         Run(&choice, [&](HWND dialog) {
@@ -234,6 +238,69 @@ TEST_F(FontDialog, OkShowsTheFocusAndTheControlsAreNamed) {
         EXPECT_EQ(WidgetForWindow(GetDlgItem(dialog, FaceList))->accessibleName(), u"Font");
         EXPECT_EQ(WidgetForWindow(GetDlgItem(dialog, SizeList))->accessibleName(), u"Size");
         EXPECT_EQ(WidgetForWindow(GetDlgItem(dialog, Preview))->accessibleName(), u"Preview");
+        EndDialog(dialog, IDCANCEL);
+    });
+}
+
+} // namespace
+
+namespace {
+
+LRESULT PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+std::u16string SelectedEntry(HWND dialog, int list) {
+    const LRESULT row = Selected(dialog, list);
+    return row == LB_ERR ? std::u16string() : Entries(dialog, list)[static_cast<std::size_t>(row)];
+}
+
+// With nothing stored the face and size the view shows are the selected entries, so that the
+// current font is told; OK with them still selected stores nothing, as the view's default heading
+// sizes are not those of a stored 12, and another entry chosen is stored as ever.
+TEST_F(FontDialog, WithNothingStoredTheShownFontIsSelectedAndOkKeepsItUnstored) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = PlainWindow;
+    windowClass.lpszClassName = u"FontDialogOwner";
+    RegisterClassW(&windowClass);
+    HWND owner = CreateWindowExW(0, u"FontDialogOwner", u"Owner", 0, 40, 30, 400, 300, nullptr,
+                                 nullptr, nullptr, nullptr);
+    const std::u16string shownFace =
+        QRawFont::fromFont(QGuiApplication::font()).familyName().toStdU16String();
+    FontChoice choice{u"", 0, 97};
+    whileOpen = [&](HWND dialog) {
+        EXPECT_EQ(SelectedEntry(dialog, FaceList), shownFace);
+        EXPECT_EQ(SelectedEntry(dialog, SizeList), u"12");
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    };
+    EXPECT_EQ(ChooseDisplayFont(nullptr, owner, &choice), FontDialogOk);
+    EXPECT_EQ(std::u16string(choice.FontName), u"");
+    EXPECT_EQ(choice.FontSize, 0);
+
+    whileOpen = [](HWND dialog) {
+        Choose(dialog, SizeList, 3); // 14
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    };
+    ChooseDisplayFont(nullptr, owner, &choice);
+    EXPECT_EQ(std::u16string(choice.FontName), u"") << "the face still the shown one";
+    EXPECT_EQ(choice.FontSize, 14);
+    DestroyWindow(owner);
+}
+
+// Each box has its letter, from the label before it, and the letters do not clash.
+TEST_F(FontDialog, AltAndALetterMovesToEachBox) {
+    FontChoice choice{u"", 12, 97};
+    Run(&choice, [](HWND dialog) {
+        QWidget* window = WidgetForWindow(dialog)->window();
+        QApplication::setActiveWindow(window); // as the shown dialog is on a screen
+        const struct {
+            Qt::Key letter;
+            int box;
+        } cases[] = {{Qt::Key_S, SizeList}, {Qt::Key_P, Preview}, {Qt::Key_F, FaceList}};
+        for (const auto& c : cases) {
+            QTest::keyClick(window, c.letter, Qt::AltModifier);
+            EXPECT_TRUE(WidgetForWindow(GetDlgItem(dialog, c.box))->hasFocus()) << c.box;
+        }
         EndDialog(dialog, IDCANCEL);
     });
 }
