@@ -23,8 +23,9 @@ QStringList messagesWhileStarting;
 void OnMessageWhileStarting(QtMsgType type, const QMessageLogContext& context,
                             const QString& text) {
     if (type == QtFatalMsg) {
-        const QString reason =
-            messagesWhileStarting.isEmpty() ? QString() : ": " + messagesWhileStarting.join("; ");
+        const QString reason = messagesWhileStarting.isEmpty()
+                                   ? QString()
+                                   : ": " + messagesWhileStarting.join("; ").simplified();
         std::fprintf(stderr, "lumera: there is no display to show the window on%s\n",
                      reason.toLocal8Bit().constData());
         std::fflush(stderr);
