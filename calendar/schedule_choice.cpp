@@ -44,11 +44,11 @@ ScheduleInForce CurrentSchedule() {
     if (choice != ScheduleChoice::TimeZone) {
         return {choice == ScheduleChoice::Israel, false, {}};
     }
-    TIME_ZONE_INFORMATION zone;
-    GetTimeZoneInformation(&zone);
+    DYNAMIC_TIME_ZONE_INFORMATION zone;
+    GetDynamicTimeZoneInformation(&zone);
     const bool israel = StartsWithIgnoringCase(zone.StandardName, "Israel") ||
                         StartsWithIgnoringCase(zone.StandardName, "Jerusalem");
-    return {israel, true, zone.StandardName};
+    return {israel, true, zone.TimeZoneKeyName};
 }
 
 std::u16string ScheduleDescription(const ScheduleInForce& schedule) {

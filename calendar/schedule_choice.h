@@ -17,11 +17,11 @@ bool StoreScheduleChoice(ScheduleChoice choice);
 struct ScheduleInForce {
     bool Israel;
     bool FromTimeZone;   // the time zone decided, no choice being stored
-    std::u16string Zone; // the zone's standard name, when it decided
+    std::u16string Zone; // the zone's own id, when it decided
 };
 
 // Asks the system and the registry afresh at every call.
 ScheduleInForce CurrentSchedule();
 
-// "Diaspora schedule, from the time zone Eastern Standard Time", "Israel schedule, as chosen".
+// "Diaspora schedule, from the time zone America/New_York", "Israel schedule, as chosen".
 std::u16string ScheduleDescription(const ScheduleInForce& schedule);

@@ -29,6 +29,16 @@ constexpr DWORD TIME_ZONE_ID_DAYLIGHT = 2;
 // always ended by a 0.
 DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* information);
 
+struct DYNAMIC_TIME_ZONE_INFORMATION {
+    WCHAR StandardName[32];
+    WCHAR TimeZoneKeyName[128];
+};
+
+// As GetTimeZoneInformation, and TimeZoneKeyName is the zone's own id: the one the system knows
+// it by ("America/New_York" where zones have database ids, "Eastern Standard Time" on Windows,
+// whose zones have no other), cut to 127 units and always ended by a 0.
+DWORD GetDynamicTimeZoneInformation(DYNAMIC_TIME_ZONE_INFORMATION* information);
+
 // Tests: answer as if the system's zone were this IANA zone id (or any text taken as one);
 // none restores the system's zone. The date is not affected.
 void SetTimeZoneTestHook(const char* zoneId);

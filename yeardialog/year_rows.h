@@ -23,7 +23,7 @@ const YearRow& YearColumnHeadings();
 
 // "Hebrew year 5767 (2006-2007)".
 std::u16string YearHeading(const YearReadings& year);
-// "Hebrew year 5767 (2006-2007): Diaspora schedule, from the time zone Eastern Standard Time".
+// "Hebrew year 5767 (2006-2007): Diaspora schedule, from the time zone America/New_York".
 std::u16string YearTitleText(const YearReadings& year, const ScheduleInForce& schedule);
 
 // The row of the Saturday on or after `today`, or -1 when that Saturday is in another year.

@@ -62,21 +62,28 @@ QByteArray ZoneNameOfFile(const QString& folder, const QString& path) {
     return file.mid(folder.size() + 1).toLocal8Bit();
 }
 
+// The zone's id as the system names it, without TZ's leading ':' and with a path into the
+// database given as the database's name for that file.
+QByteArray ZoneIdAsNamed(QByteArray id) {
+    if (id.startsWith(':')) {
+        id = id.mid(1);
+    }
+    if (id.startsWith('/')) {
+        const QByteArray inside = ZoneNameOfFile(ZoneFolder(), QString::fromLocal8Bit(id));
+        return inside.isEmpty() ? id : inside;
+    }
+    return id;
+}
+
 // A zone known by another of its names (Asia/Tel_Aviv, Israel, a TZ of ":Israel" or of a path
 // into the database) by the one the database gives it, which is the one the Windows names are
 // listed for.
 QByteArray CanonicalZoneId(QByteArray id) {
-    if (id.startsWith(':')) {
-        id = id.mid(1);
+    id = ZoneIdAsNamed(id);
+    if (id.startsWith('/')) {
+        return id;
     }
     const QString folder = ZoneFolder();
-    if (id.startsWith('/')) {
-        const QByteArray inside = ZoneNameOfFile(folder, QString::fromLocal8Bit(id));
-        if (inside.isEmpty()) {
-            return id;
-        }
-        id = inside;
-    }
     const QHash<QByteArray, QByteArray>& links = ZoneLinks(folder);
     for (int step = 0; step < 8 && links.contains(id); ++step) {
         id = links.value(id);
@@ -90,6 +97,14 @@ QByteArray CanonicalZoneId(QByteArray id) {
         }
     }
     return id;
+}
+
+template <std::size_t Room> void CopyName(WCHAR (&target)[Room], const QByteArray& name) {
+    const qsizetype count = std::min<qsizetype>(name.size(), Room - 1);
+    for (qsizetype i = 0; i < count; ++i) {
+        target[i] = static_cast<unsigned char>(name[i]);
+    }
+    target[count] = 0;
 }
 
 } // namespace
@@ -124,11 +139,7 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* information) {
             name = canonical;
         }
     }
-    const qsizetype count = std::min<qsizetype>(name.size(), 31);
-    for (qsizetype i = 0; i < count; ++i) {
-        information->StandardName[i] = static_cast<unsigned char>(name[i]);
-    }
-    information->StandardName[count] = 0;
+    CopyName(information->StandardName, name);
 
     const QTimeZone zone(zoneId);
     if (!zone.isValid() || !zone.hasDaylightTime()) {
@@ -136,6 +147,15 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* information) {
     }
     return zone.isDaylightTime(QDateTime::currentDateTime()) ? TIME_ZONE_ID_DAYLIGHT
                                                              : TIME_ZONE_ID_STANDARD;
+}
+
+DWORD GetDynamicTimeZoneInformation(DYNAMIC_TIME_ZONE_INFORMATION* information) {
+    TIME_ZONE_INFORMATION zone;
+    const DWORD kind = GetTimeZoneInformation(&zone);
+    std::copy(std::begin(zone.StandardName), std::end(zone.StandardName),
+              information->StandardName);
+    CopyName(information->TimeZoneKeyName, ZoneIdAsNamed(CurrentZoneId()));
+    return kind;
 }
 
 void SetTimeZoneTestHook(const char* zoneId) {

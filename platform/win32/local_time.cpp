@@ -20,8 +20,9 @@ std::optional<SYSTEMTIME>& DateOverride() {
     return day;
 }
 
-void CopyName(WCHAR (&target)[32], const WCHAR* name, std::size_t length) {
-    std::size_t count = std::min<std::size_t>(length, 31);
+template <std::size_t Room>
+void CopyName(WCHAR (&target)[Room], const WCHAR* name, std::size_t length) {
+    std::size_t count = std::min<std::size_t>(length, Room - 1);
     std::copy_n(name, count, target);
     target[count] = 0;
 }
@@ -45,6 +46,21 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* information) {
     win::DWORD kind = win::GetTimeZoneInformation(&zone);
     const WCHAR* name = Ours(zone.StandardName);
     CopyName(information->StandardName, name, std::char_traits<char16_t>::length(name));
+    return kind == TIME_ZONE_ID_INVALID ? TIME_ZONE_ID_UNKNOWN : kind;
+}
+
+DWORD GetDynamicTimeZoneInformation(DYNAMIC_TIME_ZONE_INFORMATION* information) {
+    if (ZoneOverride()) {
+        CopyName(information->StandardName, ZoneOverride()->c_str(), ZoneOverride()->size());
+        CopyName(information->TimeZoneKeyName, ZoneOverride()->c_str(), ZoneOverride()->size());
+        return TIME_ZONE_ID_UNKNOWN;
+    }
+    win::DYNAMIC_TIME_ZONE_INFORMATION zone{};
+    win::DWORD kind = win::GetDynamicTimeZoneInformation(&zone);
+    const WCHAR* name = Ours(zone.StandardName);
+    CopyName(information->StandardName, name, std::char_traits<char16_t>::length(name));
+    const WCHAR* key = Ours(zone.TimeZoneKeyName);
+    CopyName(information->TimeZoneKeyName, key, std::char_traits<char16_t>::length(key));
     return kind == TIME_ZONE_ID_INVALID ? TIME_ZONE_ID_UNKNOWN : kind;
 }
 

@@ -84,9 +84,9 @@ TEST_F(ThisWeek, TheChosenScheduleOverTheZone) {
         const char16_t* description;
     } cases[] = {
         {ScheduleChoice::TimeZone, "America/New_York", std::nullopt, 39,
-         u"Diaspora schedule, from the time zone Eastern Standard Time"},
+         u"Diaspora schedule, from the time zone America/New_York"},
         {ScheduleChoice::TimeZone, "Asia/Jerusalem", std::nullopt, 40,
-         u"Israel schedule, from the time zone Israel Standard Time"},
+         u"Israel schedule, from the time zone Asia/Jerusalem"},
         {ScheduleChoice::Israel, "America/New_York", 1, 40, u"Israel schedule, as chosen"},
         {ScheduleChoice::Israel, "Asia/Jerusalem", 1, 40, u"Israel schedule, as chosen"},
         {ScheduleChoice::Diaspora, "America/New_York", 0, 39, u"Diaspora schedule, as chosen"},

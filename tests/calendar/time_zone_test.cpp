@@ -36,4 +36,37 @@ TEST(TimeZoneName, OtherNamesOfAZoneGiveItsName) {
     EXPECT_EQ(StandardNameFor("GB"), u"GMT Standard Time");
 }
 
+// The zone's own id is the one it was named by, not the database's other name for it; only a
+// TZ's form of it is undone.
+TEST(TimeZoneName, TheZonesOwnIdAsNamed) {
+    const struct {
+        const char* zone;
+        const char16_t* id;
+    } cases[] = {
+        {"America/New_York", u"America/New_York"},
+        {"Asia/Tel_Aviv", u"Asia/Tel_Aviv"},
+        {":Asia/Jerusalem", u"Asia/Jerusalem"},
+        {"/usr/share/zoneinfo/Asia/Jerusalem", u"Asia/Jerusalem"},
+        {"/nowhere/Zone", u"/nowhere/Zone"},
+        {"Nowhere/Special", u"Nowhere/Special"},
+    };
+    for (const auto& c : cases) {
+        SetTimeZoneTestHook(c.zone);
+        DYNAMIC_TIME_ZONE_INFORMATION information;
+        GetDynamicTimeZoneInformation(&information);
+        SetTimeZoneTestHook(nullptr);
+        EXPECT_EQ(std::u16string(information.TimeZoneKeyName), c.id) << c.zone;
+        EXPECT_EQ(std::u16string(information.StandardName), StandardNameFor(c.zone)) << c.zone;
+    }
+}
+
+TEST(TimeZoneName, ALongIdIsCutToItsRoom) {
+    const std::string longest(200, 'z');
+    SetTimeZoneTestHook(longest.c_str());
+    DYNAMIC_TIME_ZONE_INFORMATION information;
+    GetDynamicTimeZoneInformation(&information);
+    SetTimeZoneTestHook(nullptr);
+    EXPECT_EQ(std::u16string(information.TimeZoneKeyName), std::u16string(127, u'z'));
+}
+
 } // namespace

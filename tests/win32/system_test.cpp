@@ -32,6 +32,14 @@ TEST(TimeZone, TheSystemNamesItsZone) {
     std::u16string name(zone.StandardName);
     EXPECT_FALSE(name.empty());
     EXPECT_LT(name.size(), 32u);
+
+    // Windows' zones have no id but the name of their key, which is what the year's title shows.
+    DYNAMIC_TIME_ZONE_INFORMATION dynamic{};
+    EXPECT_LE(GetDynamicTimeZoneInformation(&dynamic), TIME_ZONE_ID_DAYLIGHT);
+    EXPECT_EQ(std::u16string(dynamic.StandardName), name);
+    const std::u16string key(dynamic.TimeZoneKeyName);
+    EXPECT_FALSE(key.empty());
+    EXPECT_LT(key.size(), 128u);
 }
 
 // The system's own names for the zones, as the schedule reads them.

@@ -60,9 +60,9 @@ TEST(YearRows, ThisWeeksRowAndTheTitleLine) {
     EXPECT_EQ(ThisWeeksRow(year, Civil(2006, 9, 24)), 1);
     EXPECT_EQ(ThisWeeksRow(year, Civil(2006, 9, 16)), -1); // the old year's last Saturday
     EXPECT_EQ(ThisWeeksRow(year, Civil(2007, 9, 9)), -1);  // the next year's first
-    EXPECT_EQ(YearTitleText(year, {false, true, u"Eastern Standard Time"}),
-              u"Hebrew year 5767 (2006-2007): Diaspora schedule, from the time zone Eastern "
-              u"Standard Time");
+    EXPECT_EQ(YearTitleText(year, {false, true, u"America/New_York"}),
+              u"Hebrew year 5767 (2006-2007): Diaspora schedule, from the time zone "
+              u"America/New_York");
     EXPECT_EQ(YearTitleText(year, {true, false, {}}),
               u"Hebrew year 5767 (2006-2007): Israel schedule, as chosen");
 }
