@@ -7,6 +7,8 @@
 #include "platform/win32/automation_provider.h"
 #include "platform/win32/windows_api.h"
 
+#include <algorithm>
+
 namespace win {
 #include <oleacc.h>
 } // namespace win
@@ -15,12 +17,14 @@ namespace {
 
 // The system's result macros name its HRESULT, which lives in the namespace.
 constexpr win::HRESULT Done = 0;
+constexpr win::HRESULT NotAnObject = 1; // S_FALSE: the child is a simple element
 constexpr auto NoSuchChild = static_cast<win::HRESULT>(0x80070057);
 constexpr auto NoMemory = static_cast<win::HRESULT>(0x8007000E);
 
 struct Exposure {
     AccessibleClientArea area;
-    AccessibleContent last; // as last painted, for telling UI Automation what changed
+    AccessibleContent last;   // as last painted, for telling readers what changed
+    bool listFocused = false; // a list had the focus when last painted
 };
 
 std::map<win::HWND, Exposure>& ExposedWindows() {
@@ -32,22 +36,51 @@ bool IsSelf(const win::VARIANT& child) {
     return child.vt == win::VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-// The text a reader gets: the whole of a document, the current line of a list.
-std::u16string ReadableText(win::HWND window, const Exposure& exposure) {
+AccessibleContent ContentOf(win::HWND window, const Exposure& exposure) {
     AccessibleContent content;
     exposure.area.content(Ours(window), &content);
+    return content;
+}
+
+// A list's line, counted from 0; empty past the last.
+std::u16string LineOf(const std::u16string& text, int line) {
+    std::size_t start = 0;
+    for (int before = 0; before < line && start != std::u16string::npos; ++before) {
+        start = text.find(u'\n', start);
+        start = start == std::u16string::npos ? start : start + 1;
+    }
+    if (start == std::u16string::npos || start >= text.size()) {
+        return {};
+    }
+    return text.substr(start, text.find(u'\n', start) - start);
+}
+
+int LineCount(const std::u16string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), u'\n'));
+}
+
+// The text a reader gets: the whole of a document, the current line of a list.
+std::u16string ReadableText(win::HWND window, const Exposure& exposure) {
+    AccessibleContent content = ContentOf(window, exposure);
     if (exposure.area.role == AccessibleRole::Document) {
         return content.text;
     }
-    std::size_t start = 0;
-    for (int line = 0; line < content.caret && start != std::u16string::npos; ++line) {
-        start = content.text.find(u'\n', start);
-        start = start == std::u16string::npos ? start : start + 1;
-    }
-    if (start == std::u16string::npos) {
-        return {};
-    }
-    return content.text.substr(start, content.text.find(u'\n', start) - start);
+    return LineOf(content.text, content.caret);
+}
+
+win::HRESULT AnswerText(const std::u16string& text, win::BSTR* answer) {
+    *answer = win::SysAllocStringLen(reinterpret_cast<const win::OLECHAR*>(text.data()),
+                                     static_cast<win::UINT>(text.size()));
+    return *answer ? Done : NoMemory;
+}
+
+bool IsEmpty(const RECT& extent) {
+    return extent.right <= extent.left || extent.bottom <= extent.top;
+}
+
+void AnswerChild(long child, win::VARIANT* answer) {
+    answer->vt = win::VT_I4;
+    answer->lVal = child;
 }
 
 class ClientAccessible : public win::IAccessible {
@@ -97,31 +130,39 @@ class ClientAccessible : public win::IAccessible {
         return standard_->get_accParent(parent);
     }
     win::HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-        *count = 0;
+        const Exposure* list = ExposedList();
+        *count = list ? LineCount(ContentOf(window_, *list).text) : 0;
         return Done;
     }
-    win::HRESULT STDMETHODCALLTYPE get_accChild(win::VARIANT, win::IDispatch** child) override {
-        *child = nullptr;
-        return NoSuchChild;
+    // A list's entries are simple elements, answered by the list itself with their child ids.
+    win::HRESULT STDMETHODCALLTYPE get_accChild(win::VARIANT child,
+                                                win::IDispatch** answer) override {
+        *answer = nullptr;
+        return EntryOf(child) >= 0 ? NotAnObject : NoSuchChild;
     }
     win::HRESULT STDMETHODCALLTYPE get_accName(win::VARIANT child, win::BSTR* name) override {
-        return standard_->get_accName(child, name);
+        const int entry = EntryOf(child);
+        if (entry < 0) {
+            return standard_->get_accName(child, name);
+        }
+        return AnswerText(LineOf(ContentOf(window_, *ExposedList()).text, entry), name);
     }
     win::HRESULT STDMETHODCALLTYPE get_accValue(win::VARIANT child, win::BSTR* value) override {
         auto exposed = ExposedWindows().find(window_);
         if (!IsSelf(child) || exposed == ExposedWindows().end()) {
             return standard_->get_accValue(child, value);
         }
-        std::u16string text = ReadableText(window_, exposed->second);
-        *value = win::SysAllocStringLen(reinterpret_cast<const win::OLECHAR*>(text.data()),
-                                        static_cast<win::UINT>(text.size()));
-        return *value ? Done : NoMemory;
+        return AnswerText(ReadableText(window_, exposed->second), value);
     }
     win::HRESULT STDMETHODCALLTYPE get_accDescription(win::VARIANT child,
                                                       win::BSTR* text) override {
         return standard_->get_accDescription(child, text);
     }
     win::HRESULT STDMETHODCALLTYPE get_accRole(win::VARIANT child, win::VARIANT* role) override {
+        if (EntryOf(child) >= 0) {
+            AnswerChild(ROLE_SYSTEM_LISTITEM, role);
+            return Done;
+        }
         auto exposed = ExposedWindows().find(window_);
         if (!IsSelf(child) || exposed == ExposedWindows().end()) {
             return standard_->get_accRole(child, role);
@@ -131,8 +172,24 @@ class ClientAccessible : public win::IAccessible {
                                                                            : ROLE_SYSTEM_LIST;
         return Done;
     }
+    // An entry can be chosen and take the focus; the caret's entry is the one chosen, and has the
+    // focus while the list has it.
     win::HRESULT STDMETHODCALLTYPE get_accState(win::VARIANT child, win::VARIANT* state) override {
-        return standard_->get_accState(child, state);
+        const int entry = EntryOf(child);
+        if (entry < 0) {
+            return standard_->get_accState(child, state);
+        }
+        const AccessibleContent content = ContentOf(window_, *ExposedList());
+        long flags = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+        if (entry == content.caret) {
+            flags |= STATE_SYSTEM_SELECTED | (ListHasFocus() ? STATE_SYSTEM_FOCUSED : 0);
+        }
+        if (entry < static_cast<int>(content.entries.size()) &&
+            IsEmpty(content.entries[entry].extent)) {
+            flags |= STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_INVISIBLE;
+        }
+        AnswerChild(flags, state);
+        return Done;
     }
     win::HRESULT STDMETHODCALLTYPE get_accHelp(win::VARIANT child, win::BSTR* help) override {
         return standard_->get_accHelp(child, help);
@@ -146,10 +203,20 @@ class ClientAccessible : public win::IAccessible {
         return standard_->get_accKeyboardShortcut(child, shortcut);
     }
     win::HRESULT STDMETHODCALLTYPE get_accFocus(win::VARIANT* focus) override {
-        return standard_->get_accFocus(focus);
+        const int caret = ListCaret();
+        if (caret < 0 || !ListHasFocus()) {
+            return standard_->get_accFocus(focus);
+        }
+        AnswerChild(caret + 1, focus);
+        return Done;
     }
     win::HRESULT STDMETHODCALLTYPE get_accSelection(win::VARIANT* selection) override {
-        return standard_->get_accSelection(selection);
+        const int caret = ListCaret();
+        if (caret < 0) {
+            return standard_->get_accSelection(selection);
+        }
+        AnswerChild(caret + 1, selection);
+        return Done;
     }
     win::HRESULT STDMETHODCALLTYPE get_accDefaultAction(win::VARIANT child,
                                                         win::BSTR* action) override {
@@ -160,7 +227,22 @@ class ClientAccessible : public win::IAccessible {
     }
     win::HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                                win::VARIANT child) override {
-        return standard_->accLocation(left, top, width, height, child);
+        const int entry = EntryOf(child);
+        if (entry < 0) {
+            return standard_->accLocation(left, top, width, height, child);
+        }
+        const AccessibleContent content = ContentOf(window_, *ExposedList());
+        RECT extent{};
+        if (entry < static_cast<int>(content.entries.size())) {
+            extent = content.entries[entry].extent;
+        }
+        win::POINT corner{extent.left, extent.top};
+        win::ClientToScreen(window_, &corner);
+        *left = corner.x;
+        *top = corner.y;
+        *width = extent.right - extent.left;
+        *height = extent.bottom - extent.top;
+        return Done;
     }
     win::HRESULT STDMETHODCALLTYPE accNavigate(long direction, win::VARIANT start,
                                                win::VARIANT* end) override {
@@ -170,7 +252,14 @@ class ClientAccessible : public win::IAccessible {
         return standard_->accHitTest(x, y, child);
     }
     win::HRESULT STDMETHODCALLTYPE accDoDefaultAction(win::VARIANT child) override {
-        return standard_->accDoDefaultAction(child);
+        const int entry = EntryOf(child);
+        if (entry < 0) {
+            return standard_->accDoDefaultAction(child);
+        }
+        if (ExposedList()->area.activate) {
+            ExposedList()->area.activate(Ours(window_), entry);
+        }
+        return Done;
     }
     win::HRESULT STDMETHODCALLTYPE put_accName(win::VARIANT child, win::BSTR name) override {
         return standard_->put_accName(child, name);
@@ -182,10 +271,50 @@ class ClientAccessible : public win::IAccessible {
   private:
     virtual ~ClientAccessible() = default;
 
+    const Exposure* ExposedList() const {
+        auto exposed = ExposedWindows().find(window_);
+        if (exposed == ExposedWindows().end() ||
+            exposed->second.area.role != AccessibleRole::List) {
+            return nullptr;
+        }
+        return &exposed->second;
+    }
+    // The list's entry a child id names, counted from 0; -1 for the list itself or no entry.
+    int EntryOf(const win::VARIANT& child) const {
+        const Exposure* list = ExposedList();
+        if (!list || child.vt != win::VT_I4 || child.lVal <= CHILDID_SELF) {
+            return -1;
+        }
+        return child.lVal <= LineCount(ContentOf(window_, *list).text) ? child.lVal - 1 : -1;
+    }
+    int ListCaret() const {
+        const Exposure* list = ExposedList();
+        if (!list) {
+            return -1;
+        }
+        const AccessibleContent content = ContentOf(window_, *list);
+        return content.caret < LineCount(content.text) ? content.caret : -1;
+    }
+    bool ListHasFocus() const { return win::GetFocus() == window_; }
+
     win::HWND window_;
     win::IAccessible* standard_;
     win::ULONG references_ = 1;
 };
+
+// A list whose caret moved to another entry, or that has taken the focus, tells readers which
+// entry is focused and chosen now, as a list box does.
+void TellListFocus(win::HWND window, Exposure& exposure) {
+    AccessibleContent now = ContentOf(window, exposure);
+    const bool focused = win::GetFocus() == window;
+    const bool moved = now.caret != exposure.last.caret || now.text != exposure.last.text;
+    if (now.caret < LineCount(now.text) && focused && (moved || !exposure.listFocused)) {
+        win::NotifyWinEvent(EVENT_OBJECT_SELECTION, window, OBJID_CLIENT, now.caret + 1);
+        win::NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT, now.caret + 1);
+    }
+    exposure.listFocused = focused;
+    exposure.last = std::move(now);
+}
 
 } // namespace
 
@@ -226,7 +355,9 @@ void AccessibleClientPainted(HWND window) {
         return;
     }
     win::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Real(window), OBJID_CLIENT, CHILDID_SELF);
-    if (found->second.area.role == AccessibleRole::Document) {
+    if (found->second.area.role == AccessibleRole::List) {
+        TellListFocus(Real(window), found->second);
+    } else {
         AccessibleContent now;
         found->second.area.content(window, &now);
         TellAutomationChanges(Real(window), found->second.last, now);
