@@ -1,5 +1,6 @@
 #include "platform/qt/bitmap_resources.h"
 
+#include <QImageReader>
 #include <QString>
 
 #include <map>
@@ -10,8 +11,11 @@ QImage BitmapResourceImage(WORD id) {
     static std::map<WORD, QImage> decoded;
     auto [place, first] = decoded.try_emplace(id);
     if (first) {
-        place->second = QImage(QStringLiteral(":/ui/bitmap_%1.xpm").arg(id), "XPM")
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Qt's own decoder, named: left to guess, Qt loads every image format plug-in it has to
+        // ask each of them first.
+        QImageReader reader(QStringLiteral(":/ui/bitmap_%1.xpm").arg(id), "XPM");
+        reader.setAutoDetectImageFormat(false);
+        place->second = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     return place->second;
 }

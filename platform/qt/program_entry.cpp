@@ -1,6 +1,7 @@
 #include "platform/program_entry.h"
 #include "platform/qt/instance_link.h"
 #include "platform/qt/launch_feedback.h"
+#include "platform/qt/reader_style.h"
 #include "platform/window.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     }
     QApplication::setApplicationName(QStringLiteral("Lumera"));
+    UseReaderStyle();
     // Ties the window to its menu entry, for its icon and name in the desktop's task list.
     QGuiApplication::setDesktopFileName(QStringLiteral("lumera"));
     // The program ends when its message loop sees the quit message, not when a window closes.

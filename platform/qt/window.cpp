@@ -10,10 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLayout>
+#include <QPixmap>
 #include <QScreen>
 
 #include <deque>
@@ -306,13 +307,18 @@ HICON LoadIconW(HINSTANCE, const WCHAR* name) {
     if (auto made = icons.find(id); made != icons.end()) {
         return reinterpret_cast<HICON>(made->second.get());
     }
-    // An icon is a folder of its sizes among the built-in files, each named for its side in
-    // pixels ("16.png"); giving the size leaves each picture unread until it is shown.
+    // An icon is a folder of its sizes among the built-in files, each a PNG named for its side in
+    // pixels ("16.png"). They are decoded by Qt's own reader, named: QIcon::addFile would first
+    // load every image format plug-in to ask each whether it knows the file.
     QDir sizes(QStringLiteral(":/ui/icon_%1").arg(id));
     QIcon icon;
     for (const QString& file : sizes.entryList(QDir::Files)) {
-        const int side = QFileInfo(file).baseName().toInt();
-        icon.addFile(sizes.filePath(file), QSize(side, side));
+        QImageReader reader(sizes.filePath(file), "PNG");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (!picture.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(picture));
+        }
     }
     if (icon.availableSizes().isEmpty()) {
         return nullptr;
