@@ -8,7 +8,9 @@
 #include "platform/window_focus.h"
 
 #include <QListWidget>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -53,6 +55,31 @@ int SortedRow(QListWidget* list, const QString& text) {
     return row;
 }
 
+// The entry with the keyboard's focus is framed by a dotted line in the text's colour, as Windows
+// frames it, instead of the style's faint one, which is hard to see against the list.
+class FocusFrameDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (option.state & QStyle::State_HasFocus) {
+            const bool selected = option.state & QStyle::State_Selected;
+            QPen pen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+            pen.setStyle(Qt::DotLine);
+            pen.setWidth(0);
+            painter->save();
+            painter->setPen(pen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
+    }
+};
+
 LRESULT AddString(HWND control, QListWidget* list, LPARAM lParam) {
     const QString text = TextAt(lParam);
     const int row = (control->style & LBS_SORT) ? SortedRow(list, text) : list->count();
@@ -93,6 +120,7 @@ QWidget* MakeListBox(HWND control, const DialogControlTemplate& item, QWidget* p
     auto* list = new QListWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
+    list->setItemDelegate(new FocusFrameDelegate(list));
     list->setVerticalScrollBarPolicy(item.HasStyle(u"WS_VSCROLL") ? Qt::ScrollBarAsNeeded
                                                                   : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -16,11 +16,14 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -300,6 +303,48 @@ TEST_F(FontDialog, AltAndALetterMovesToEachBox) {
         for (const auto& c : cases) {
             QTest::keyClick(window, c.letter, Qt::AltModifier);
             EXPECT_TRUE(WidgetForWindow(GetDlgItem(dialog, c.box))->hasFocus()) << c.box;
+        }
+        EndDialog(dialog, IDCANCEL);
+    });
+}
+
+double Luminance(QColor colour) {
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double lighter = std::max(Luminance(a), Luminance(b));
+    const double darker = std::min(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The frame round the entry with the focus stands out from the list at 3:1 or more, selected or
+// not.
+TEST_F(FontDialog, TheCurrentEntrysFrameCanBeSeen) {
+    FontChoice choice{u"", 12, 97};
+    Run(&choice, [](HWND dialog) {
+        auto* list = qobject_cast<QListWidget*>(WidgetForWindow(GetDlgItem(dialog, SizeList)));
+        ASSERT_NE(list, nullptr);
+        QApplication::setActiveWindow(list->window()); // as the shown dialog is on a screen
+        list->setFocus();
+        for (bool selected : {false, true}) {
+            list->setCurrentRow(4, selected ? QItemSelectionModel::ClearAndSelect
+                                            : QItemSelectionModel::Clear);
+            const QRect entry = list->visualItemRect(list->currentItem());
+            const QImage picture = list->viewport()->grab().toImage();
+            // Against the list, or against the highlight it lies on.
+            const QColor around = selected ? picture.pixelColor(entry.center())
+                                           : list->palette().color(QPalette::Base);
+            double strongest = 0;
+            for (int x = entry.left(); x <= entry.right(); ++x) {
+                strongest =
+                    std::max(strongest, Contrast(picture.pixelColor(x, entry.top()), around));
+            }
+            EXPECT_GE(strongest, 3.0) << (selected ? "selected" : "not selected");
         }
         EndDialog(dialog, IDCANCEL);
     });
