@@ -683,19 +683,32 @@ win::LRESULT AnswerAutomationRequest(win::HWND window, win::WPARAM wParam, win::
     return answer;
 }
 
+void (*eventTestHook)(automation::ElementProvider*, int) = nullptr;
+
+void SetAutomationEventTestHook(void (*hear)(automation::ElementProvider* provider, int event)) {
+    eventTestHook = hear;
+}
+
 void TellAutomationChanges(win::HWND window, const AccessibleContent& before,
                            const AccessibleContent& now) {
     auto found = Documents().find(window);
-    if (found == Documents().end() || !Core().raiseEvent) {
+    if (found == Documents().end() || (!Core().raiseEvent && !eventTestHook)) {
         return;
     }
     automation::ElementProvider* provider = found->second;
+    auto raise = [provider](int event) {
+        if (eventTestHook) {
+            eventTestHook(provider, event);
+        } else {
+            Core().raiseEvent(provider, event);
+        }
+    };
     if (now.text != before.text) {
-        Core().raiseEvent(provider, automation::TextChangedEventId);
+        raise(automation::TextChangedEventId);
     }
     if (now.caret != before.caret || now.selectionStart != before.selectionStart ||
         now.selectionEnd != before.selectionEnd) {
-        Core().raiseEvent(provider, automation::TextSelectionChangedEventId);
+        raise(automation::TextSelectionChangedEventId);
     }
 }
 

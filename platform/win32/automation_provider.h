@@ -16,5 +16,8 @@ automation::ElementProvider* DocumentProvider(win::HWND window);
 void TellAutomationChanges(win::HWND window, const AccessibleContent& before,
                            const AccessibleContent& now);
 
+// Tests hear the events a provider raises in place of the system; none gives them back to it.
+void SetAutomationEventTestHook(void (*hear)(automation::ElementProvider* provider, int event));
+
 // The window is going: its provider answers nothing more.
 void ForgetAutomationProvider(win::HWND window);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,9 +26,11 @@ struct Requests {
     int scrolledTo = -1;
 } requests;
 
+std::u16string added; // what the document has grown by since the test began
+
 void Content(HWND, AccessibleContent* content) {
     content->name = u"Vayigash";
-    content->text = Text;
+    content->text = Text + added;
     content->rows = Rows;
     content->caret = requests.caret >= 0 ? requests.caret : 9;
     content->selectionStart = requests.selectionStart;
@@ -95,6 +98,7 @@ class Automation : public testing::Test {
   protected:
     void SetUp() override {
         requests = Requests{};
+        added.clear();
         WNDCLASSW drawn{};
         drawn.lpfnWndProc = PlainProc;
         drawn.lpszClassName = u"LumeraAutomationTest";
@@ -121,6 +125,7 @@ class Automation : public testing::Test {
         ASSERT_NE(text, nullptr);
     }
     void TearDown() override {
+        SetAutomationEventTestHook(nullptr);
         if (text) {
             text->Release();
         }
@@ -448,6 +453,51 @@ TEST_F(Automation, SelectAndScrollAreTheViewsRequests) {
     EXPECT_EQ(range->Select(), 0);
     EXPECT_EQ(requests.caret, 56) << "a degenerate range puts the caret there";
     range->Release();
+}
+
+std::vector<std::pair<automation::ElementProvider*, int>> heard;
+
+// After a paint listeners hear what changed: the text, the caret or the selection, each once, and
+// nothing when nothing did.
+TEST_F(Automation, APaintRaisesTextAndSelectionChanges) {
+    SetAutomationEventTestHook([](automation::ElementProvider* provider, int event) {
+        heard.emplace_back(provider, event);
+    });
+    TellAccessibleChanges(window); // the first reading since the document was exposed
+    constexpr int TextChanged = automation::TextChangedEventId;
+    constexpr int SelectionChanged = automation::TextSelectionChangedEventId;
+    const struct {
+        void (*change)();
+        std::vector<int> events;
+        const char* what;
+    } cases[] = {
+        {[] {}, {}, "nothing changed"},
+        {[] { requests.caret = 20; }, {SelectionChanged}, "the caret moved"},
+        {[] {
+             requests.selectionStart = 17;
+             requests.selectionEnd = 23;
+         },
+         {SelectionChanged},
+         "a stretch was selected"},
+        {[] { added = u"More\n"; }, {TextChanged}, "the text grew"},
+        {[] {
+             added = u"Other\n";
+             requests.caret = 3;
+         },
+         {TextChanged, SelectionChanged},
+         "the text and the caret"},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        c.change();
+        TellAccessibleChanges(window);
+        std::vector<int> events;
+        for (const auto& [provider, event] : heard) {
+            EXPECT_EQ(provider, element) << c.what;
+            events.push_back(event);
+        }
+        EXPECT_EQ(events, c.events) << c.what;
+    }
 }
 
 } // namespace
