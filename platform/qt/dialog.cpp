@@ -18,10 +18,13 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 
 struct DialogState {
     DLGPROC procedure = nullptr;
@@ -208,8 +211,8 @@ HWND FirstTabStop(HWND dialog) {
 }
 
 // A static text just before a control that takes the focus is its label: the label's letter moves
-// there (and presses a button), and an edit or list box is named by it for a screen reader, as on
-// Windows.
+// the focus there, without pressing a button, and an edit or list box is named by it for a screen
+// reader, as on Windows.
 void LabelBoxes(HWND dialog) {
     QLabel* label = nullptr;
     for (QObject* child : dialog->client->children()) {
@@ -220,8 +223,16 @@ void LabelBoxes(HWND dialog) {
         const QString className = QString::fromStdU16String(control->className);
         const bool box = className.compare(u"EDIT", Qt::CaseInsensitive) == 0 ||
                          className.compare(u"LISTBOX", Qt::CaseInsensitive) == 0;
-        if (label && (box || (control->style & WS_TABSTOP))) {
+        if (label && box) {
             label->setBuddy(control->widget);
+        } else if (label && (control->style & WS_TABSTOP)) {
+            QPointer<QWidget> target = control->widget;
+            auto* letter = new QShortcut(QKeySequence::mnemonic(label->text()), label);
+            QObject::connect(letter, &QShortcut::activated, label, [target] {
+                if (target) {
+                    target->setFocus(Qt::ShortcutFocusReason);
+                }
+            });
         }
         if (label && box && control->widget->accessibleName().isEmpty()) {
             control->widget->setAccessibleName(QString(label->text()).remove(u'&'));

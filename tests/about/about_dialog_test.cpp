@@ -171,14 +171,16 @@ TEST_F(AboutDialog, ClickOpensTheSiteAndEscapeThenCloses) {
     EXPECT_EQ(Run(), IDCANCEL);
 }
 
-// The link has its letter, from the label before it: Alt+W opens the site as a click does.
-TEST_F(AboutDialog, AltWOpensTheSite) {
+// The link has its letter, from the label before it: Alt+W brings the focus to it, as on Windows,
+// without opening the site.
+TEST_F(AboutDialog, AltWMovesToTheLink) {
     current.whileOpen = [](HWND dialog) {
-        QWidget* box = WidgetForWindow(dialog);
-        QApplication::setActiveWindow(box->window()); // as the shown dialog is on a screen
-        QTest::keyClick(box->window(), Qt::Key_W, Qt::AltModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(session->opened.size(), 1u, 5000);
-        EXPECT_EQ(session->opened[0], ProductWebSite);
+        QWidget* box = WidgetForWindow(dialog)->window();
+        QApplication::setActiveWindow(box); // as the shown dialog is on a screen
+        LinkWidget(dialog)->clearFocus();
+        QTest::keyClick(box, Qt::Key_W, Qt::AltModifier);
+        EXPECT_TRUE(LinkWidget(dialog)->hasFocus());
+        EXPECT_TRUE(session->opened.empty());
         EndDialog(dialog, IDOK);
     };
     Run();
