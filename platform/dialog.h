@@ -1,14 +1,14 @@
 // Modal dialogs made from the dialog templates among the program's built-in files.
 //
 // Adding a dialog: write resources/ui/dialog_<number>.txt (the statements are described in
-// platform/dialog_template.h: caption, size in dialog units, font, styles, controls) and call
+// platform/qt/dialog_template.h: caption, size in dialog units, font, styles, controls) and call
 // DialogBoxParamW with MAKEINTRESOURCEW(number) and the dialog procedure.
 //
 // Adding a control class (edit box, check box, list box, push or owner-drawn button, static text
-// or bitmap): write platform/dialog_control_<kind>.cpp defining a DialogControlClass (see
-// platform/dialog_controls.h: the template's class name, a function that makes its widget and the
-// procedure that answers the control messages), declare it and add it to the list in
-// platform/dialog_control_classes.cpp, and declare the messages and calls the logic uses in a
+// or bitmap): write platform/qt/dialog_control_<kind>.cpp defining a DialogControlClass (see
+// platform/qt/dialog_controls.h: the template's class name, a function that makes its widget and
+// the procedure that answers the control messages), declare it and add it to the list in
+// platform/qt/dialog_control_classes.cpp, and declare the messages and calls the logic uses in a
 // header of its own. Template control lines name the class, and the class reads its own style
 // words.
 #pragma once
