@@ -34,25 +34,42 @@ RECT BelowToolbar(RECT rect) {
 // About one character of the default face: the least a row of text needs.
 constexpr int SmallestTextRoom = 16;
 
+// The resolution the gutters are drawn at. The stored gutter, like the sizes above, is in pixels
+// of an ordinary 96-dots-per-inch screen, so that it keeps its place beside text that grows with
+// the screen's resolution; the stored value itself stays as it was.
+int DotsPerInch(HDC surface) {
+    const int dots = GetDeviceCaps(surface, LOGPIXELSY);
+    return dots > 0 ? dots : 96;
+}
+
+int WindowResolution(HWND window) {
+    HDC surface = GetDC(window);
+    const int dots = DotsPerInch(surface);
+    ReleaseDC(window, surface);
+    return dots;
+}
+
 // The stored gutter along a side that long, unless it would leave no room for a character of
-// text there (a negative gutter, or one wider than the window): then the default gutter.
-int GutterFor(int side) {
-    const long long gutter = AppSettings.SurroundingGutter;
-    if (gutter >= 0 && side - 3 * gutter >= SmallestTextRoom) {
+// text there (a negative gutter, or one wider than the window): then the default gutter. Both at
+// the resolution given.
+int GutterFor(int side, int dots) {
+    const long long stored = AppSettings.SurroundingGutter;
+    const long long gutter = stored * dots / 96;
+    if (stored >= 0 && side - 3 * gutter >= MulDiv(SmallestTextRoom, dots, 96)) {
         return static_cast<int>(gutter);
     }
-    return DefaultGutter;
+    return MulDiv(DefaultGutter, dots, 96);
 }
 
 // The gutter on the left and top, twice the gutter on the right and bottom, as the view has
 // always been placed; a side no longer than twice the gutter keeps its whole length.
-RECT InsideGutter(RECT rect) {
-    const int down = GutterFor(rect.bottom - rect.top);
+RECT InsideGutter(RECT rect, int dots) {
+    const int down = GutterFor(rect.bottom - rect.top, dots);
     if (rect.bottom - rect.top > 2 * down) {
         rect.top += down;
         rect.bottom -= 2 * down;
     }
-    const int across = GutterFor(rect.right - rect.left);
+    const int across = GutterFor(rect.right - rect.left, dots);
     if (rect.right - rect.left > 2 * across) {
         rect.left += across;
         rect.right -= 2 * across;
@@ -167,7 +184,7 @@ int PageAmount(const ReaderView& view, DWORD pageMode) {
 }
 
 bool HitView(const ReaderView* view, int x, int y) {
-    const int gutter = GutterFor(view->Width);
+    const int gutter = GutterFor(view->Width, DotsPerInch(view->Surface));
     return view->Left - gutter <= x && x <= view->Left + view->Width + gutter &&
            view->Top - gutter <= y && y <= view->Top + view->Height + gutter;
 }
@@ -194,7 +211,7 @@ bool CreateMainView(HWND window) {
     HDC surface = GetDC(window);
     RECT client{};
     GetClientRect(window, &client);
-    const RECT rect = InsideGutter(BelowToolbar(client));
+    const RECT rect = InsideGutter(BelowToolbar(client), DotsPerInch(surface));
     // Room for a hundred rows to begin with; the layout grows the table by steps as it needs.
     AppSettings.View = CreateReaderView(surface, &rect, AppSettings.Font, 100);
     if (!AppSettings.View) {
@@ -217,22 +234,30 @@ void OnViewSize(HWND window, int width, int height) {
     // A resize takes two gutters from each side where the view's making took three: after the
     // first resize the view keeps one gutter on the right and bottom, not two. The frame size the
     // index dialog is placed by still takes three, as it always has.
-    const int across = GutterFor(width);
+    const int dots = WindowResolution(window);
+    // The view's corner follows the gutter, which changes with the window's resolution.
+    const RECT placed = InsideGutter(BelowToolbar(RECT{0, 0, width, height}), dots);
+    const int across = GutterFor(width, dots);
     if (width > 2 * across) {
         width -= 2 * across;
     }
-    const int down = GutterFor(height);
+    const int down = GutterFor(height, dots);
     if (height > 2 * down) {
         height -= 2 * down;
     }
     RECT outer{};
     GetWindowRect(window, &outer);
-    const RECT frame = InsideGutter(outer);
+    const RECT frame = InsideGutter(outer, dots);
     AppSettings.FrameHeight = frame.bottom - frame.top;
     AppSettings.FrameWidth = frame.right - frame.left;
 
     ReaderView* view = AppSettings.View;
-    if (!view || (width == view->Width && height == view->Height)) {
+    if (!view) {
+        return;
+    }
+    view->Left = placed.left;
+    view->Top = placed.top;
+    if (width == view->Width && height == view->Height) {
         return;
     }
     if (AppSettings.Toolbar) {

@@ -309,6 +309,23 @@ def window_pixels(window):
     return _pixels_of(xwd)
 
 
+def text_gutter(picture, rows):
+    """The least distance in those rows from the left edge of the white page to dark text: the
+    view's gutter (and the first letter's own bearing)."""
+    widths = []
+    for y in rows:
+        line = [picture.pixel(x, y) for x in range(picture.width // 3)]
+        page = next((x for x, p in enumerate(line) if p == (0xFF, 0xFF, 0xFF)), None)
+        if page is None:
+            continue
+        text = next((x for x in range(page + 1, len(line)) if max(line[x]) < 96), None)
+        if text is not None:
+            widths.append(text - page)
+    if not widths:
+        fail("no text beside a white page")
+    return min(widths)
+
+
 def marker_tops(picture, x, black=(0, 0, 0), size=9):
     """Tops of the runs of exactly `size` black pixels in column x: in the index list, the left
     edges of the markers (a book's box, an entry's page), which are 9 pixels square."""

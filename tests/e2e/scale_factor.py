@@ -1,10 +1,11 @@
-"""The Linux reader under QT_SCALE_FACTOR 1.5 and 2: the toolbar's images, the article's heading
-and the index's markers grow with the factor, as the text does."""
+"""The Linux reader under QT_SCALE_FACTOR 1.5 and 2: the toolbar's images, the article's heading,
+the gutter beside the text and the index's markers grow with the factor, as the text does."""
 
 import os
 import time
 
-from lumera_e2e import ARROW_GREEN, Settings, fail, start_reader, wait_for, window_pixels, xdotool
+from lumera_e2e import (ARROW_GREEN, Settings, fail, start_reader, text_gutter, wait_for,
+                        window_pixels, xdotool)
 
 BLUE = (0x00, 0x00, 0xFF)
 
@@ -45,10 +46,12 @@ def sizes(factor):
         if not arrow:
             fail("no toolbar arrow at factor %s" % factor)
         heading = first_run(rows_holding(picture, BLUE, picture.width, arrow[-1] + len(arrow)))
+        margin = text_gutter(picture, range(heading[-1] + 1, picture.height))
         reader.keys("ctrl+d")
         marker = index_marker()
         reader.quit()
-    return {"toolbar image": len(arrow), "heading": len(heading), "index marker": marker}
+    return {"toolbar image": len(arrow), "heading": len(heading), "gutter": margin,
+            "index marker": marker}
 
 
 measured = {factor: sizes(factor) for factor in (1, 1.5, 2)}

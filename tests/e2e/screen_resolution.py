@@ -1,10 +1,11 @@
 """The Windows program at 96, 120, 144 and 192 dots per inch (Wine's LogPixels): the article's
-body, its heading and the toolbar's images all grow by the same factor, so a 150 % screen does not
-show tiny body text under a large heading."""
+body, its heading, the toolbar's images and the gutter beside the text all grow by the same factor,
+so a 150 % screen does not show tiny body text under a large heading."""
 
 import subprocess
 
-from lumera_e2e import ARROW_GREEN, Settings, fail, screenshot, start_reader, window_pixels
+from lumera_e2e import (ARROW_GREEN, Settings, fail, screenshot, start_reader, text_gutter,
+                        window_pixels)
 
 BLUE = (0x00, 0x00, 0xFF)
 RESOLUTIONS = (96, 120, 144, 192)
@@ -33,7 +34,7 @@ def first_run(rows):
 
 def sizes(picture):
     """Heights in pixels of the toolbar's first arrow, the book heading and the body's first row
-    (its letters, left of the centred portion name)."""
+    (its letters, left of the centred portion name), and the gutter left of the body."""
     # Stretched smoothly, the arrow's green is blended at its edges: any clearly green pixel counts.
     arrow = first_run(rows_holding(picture, is_green, right=picture.width // 8))
     if not arrow:
@@ -47,7 +48,8 @@ def sizes(picture):
     body = first_run(dark)
     if not body:
         fail("no body text below the heading")
-    return {"toolbar image": len(arrow), "heading": len(heading), "body": len(body)}
+    return {"toolbar image": len(arrow), "heading": len(heading), "body": len(body),
+            "gutter": text_gutter(picture, dark)}
 
 
 with Settings() as settings:
