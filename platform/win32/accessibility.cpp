@@ -5,6 +5,7 @@
 #include "platform/accessible_client.h"
 #include "platform/win32/accessible_window.h"
 #include "platform/win32/automation_provider.h"
+#include "platform/win32/ole_libraries.h"
 #include "platform/win32/windows_api.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ std::u16string ReadableText(win::HWND window, const Exposure& exposure) {
 }
 
 win::HRESULT AnswerText(const std::u16string& text, win::BSTR* answer) {
-    *answer = win::SysAllocStringLen(reinterpret_cast<const win::OLECHAR*>(text.data()),
+    *answer = ole::SysAllocStringLen(reinterpret_cast<const win::OLECHAR*>(text.data()),
                                      static_cast<win::UINT>(text.size()));
     return *answer ? Done : NoMemory;
 }
@@ -374,15 +375,15 @@ win::LRESULT AnswerAccessibleObjectRequest(win::HWND window, win::WPARAM wParam,
         return 0;
     }
     // Handing an object out goes through COM, started on this thread the first time a reader asks.
-    static const win::HRESULT com = win::CoInitializeEx(nullptr, win::COINIT_APARTMENTTHREADED);
+    static const win::HRESULT com = ole::CoInitializeEx(nullptr, win::COINIT_APARTMENTTHREADED);
     (void)com;
     win::IAccessible* standard = nullptr;
-    if (win::CreateStdAccessibleObject(window, OBJID_CLIENT, win::IID_IAccessible,
+    if (ole::CreateStdAccessibleObject(window, OBJID_CLIENT, win::IID_IAccessible,
                                        reinterpret_cast<void**>(&standard)) != Done) {
         return 0;
     }
     auto* client = new ClientAccessible(window, standard);
-    win::LRESULT result = win::LresultFromObject(win::IID_IAccessible, wParam, client);
+    win::LRESULT result = ole::LresultFromObject(win::IID_IAccessible, wParam, client);
     client->Release();
     return result;
 }

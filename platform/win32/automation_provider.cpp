@@ -6,6 +6,7 @@
 // (pages) and the whole text. Rectangles cover the characters on screen, one per row.
 #include "platform/win32/automation_provider.h"
 #include "platform/win32/accessible_window.h"
+#include "platform/win32/ole_libraries.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -164,7 +165,7 @@ int Previous(const std::vector<int>& boundaries, int offset) {
 }
 
 win::BSTR ToBstr(const std::u16string& text) {
-    return win::SysAllocStringLen(reinterpret_cast<const win::OLECHAR*>(text.data()),
+    return ole::SysAllocStringLen(reinterpret_cast<const win::OLECHAR*>(text.data()),
                                   static_cast<win::UINT>(text.size()));
 }
 
@@ -323,7 +324,7 @@ class Range : public automation::TextRangeProvider {
         return reading.area ? Done : Gone;
     }
     win::HRESULT STDMETHODCALLTYPE GetChildren(win::SAFEARRAY** children) override {
-        *children = win::SafeArrayCreateVector(win::VT_UNKNOWN, 0, 0);
+        *children = ole::SafeArrayCreateVector(win::VT_UNKNOWN, 0, 0);
         return *children ? Done : NoMemory;
     }
 
@@ -447,7 +448,7 @@ class Document : public automation::ElementProvider, public automation::TextProv
         const auto [first, last] = RowsOnScreen(window_, reading);
         const std::vector<int>& rows = reading.content.rows;
         if (first == last) {
-            *ranges = win::SafeArrayCreateVector(win::VT_UNKNOWN, 0, 0);
+            *ranges = ole::SafeArrayCreateVector(win::VT_UNKNOWN, 0, 0);
             return *ranges ? Done : NoMemory;
         }
         const int end = last < static_cast<int>(rows.size()) ? rows[last] : reading.Length();
@@ -489,13 +490,13 @@ class Document : public automation::ElementProvider, public automation::TextProv
     virtual ~Document() = default;
 
     win::HRESULT OneRange(int start, int end, win::SAFEARRAY** ranges) {
-        *ranges = win::SafeArrayCreateVector(win::VT_UNKNOWN, 0, 1);
+        *ranges = ole::SafeArrayCreateVector(win::VT_UNKNOWN, 0, 1);
         if (!*ranges) {
             return NoMemory;
         }
         auto* range = new Range(this, start, end);
         win::LONG index = 0;
-        win::SafeArrayPutElement(*ranges, &index, static_cast<win::IUnknown*>(range));
+        ole::SafeArrayPutElement(*ranges, &index, static_cast<win::IUnknown*>(range));
         range->Release();
         return Done;
     }
@@ -535,7 +536,7 @@ win::HRESULT Range::FindText(win::BSTR wanted, win::BOOL backward, win::BOOL ign
     Clamp(reading);
     std::u16string inside = reading.content.text.substr(start_, end_ - start_);
     std::u16string text(reinterpret_cast<const char16_t*>(wanted),
-                        wanted ? win::SysStringLen(wanted) : 0);
+                        wanted ? ole::SysStringLen(wanted) : 0);
     if (text.empty()) {
         return Done;
     }
@@ -600,15 +601,15 @@ win::HRESULT Range::GetAttributeValue(int attribute, win::VARIANT* value) {
         win::VARIANT a{};
         win::VARIANT b{};
         if (RunAttribute(*first, attribute, &a) && RunAttribute(run, attribute, &b)) {
-            mixed = mixed || win::VarCmp(&a, &b, 0, 0) != VARCMP_EQ;
+            mixed = mixed || ole::VarCmp(&a, &b, 0, 0) != VARCMP_EQ;
         }
-        win::VariantClear(&a);
-        win::VariantClear(&b);
+        ole::VariantClear(&a);
+        ole::VariantClear(&b);
     }
     if (!first || !RunAttribute(*first, attribute, value)) {
         SetReserved(value, Core().notSupported);
     } else if (mixed) {
-        win::VariantClear(value);
+        ole::VariantClear(value);
         SetReserved(value, Core().mixed);
     }
     return Done;
@@ -640,12 +641,12 @@ win::HRESULT Range::GetBoundingRectangles(win::SAFEARRAY** rectangles) {
                                        double(row.right - row.left), double(row.bottom - row.top)});
         }
     }
-    *rectangles = win::SafeArrayCreateVector(win::VT_R8, 0, static_cast<win::ULONG>(found.size()));
+    *rectangles = ole::SafeArrayCreateVector(win::VT_R8, 0, static_cast<win::ULONG>(found.size()));
     if (!*rectangles) {
         return NoMemory;
     }
     for (win::LONG i = 0; i < static_cast<win::LONG>(found.size()); ++i) {
-        win::SafeArrayPutElement(*rectangles, &i, &found[i]);
+        ole::SafeArrayPutElement(*rectangles, &i, &found[i]);
     }
     return Done;
 }

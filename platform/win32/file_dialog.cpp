@@ -1,10 +1,18 @@
 #include "platform/file_dialog.h"
+#include "platform/win32/late_binding.h"
 #include "platform/win32/windows_api.h"
 
 namespace {
 
 SaveFileTestHook testHook = nullptr;
 void* testContext = nullptr;
+
+// The common dialogs' library is loaded when a dialog is first asked for.
+win::BOOL SystemSaveFileDialog(win::OPENFILENAMEW* dialog) {
+    static const auto found =
+        LateBound<decltype(win::GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+    return found && found(dialog);
+}
 
 } // namespace
 
@@ -24,7 +32,7 @@ BOOL GetSaveFileNameW(OPENFILENAMEW* dialog) {
     real.lpstrTitle = Real(dialog->lpstrTitle);
     real.Flags = dialog->Flags;
     real.lpstrDefExt = Real(dialog->lpstrDefExt);
-    return win::GetSaveFileNameW(&real);
+    return SystemSaveFileDialog(&real);
 }
 
 void SetSaveFileTestHook(SaveFileTestHook hook, void* context) {

@@ -2,6 +2,7 @@
 // and read back into it.
 #include "platform/printer.h"
 #include "platform/printer_blocks.h"
+#include "platform/win32/late_binding.h"
 #include "platform/win32/windows_api.h"
 
 namespace {
@@ -10,6 +11,19 @@ PageSetupAnswerer testAnswerer = nullptr;
 DWORD lastError = 0;
 
 constexpr LONG Inch = 1000;
+
+// The common dialogs' library is loaded when a dialog is first asked for.
+win::BOOL SystemPageSetup(win::PAGESETUPDLGW* dialog) {
+    static const auto found =
+        LateBound<decltype(win::PageSetupDlgW)>(L"comdlg32.dll", "PageSetupDlgW");
+    return found && found(dialog);
+}
+
+win::DWORD SystemDialogError() {
+    static const auto found =
+        LateBound<decltype(win::CommDlgExtendedError)>(L"comdlg32.dll", "CommDlgExtendedError");
+    return found ? found() : 0;
+}
 
 BOOL Fail(DWORD code) {
     lastError = code;
@@ -29,7 +43,7 @@ bool DefaultSettings(DEVMODEW* settings) {
     win::PAGESETUPDLGW probe{};
     probe.lStructSize = sizeof probe;
     probe.Flags = PSD_RETURNDEFAULT;
-    if (!win::PageSetupDlgW(&probe)) {
+    if (!SystemPageSetup(&probe)) {
         return false;
     }
     *settings = MakePrinterSettings(nullptr, nullptr);
@@ -86,7 +100,7 @@ BOOL ShowSystemDialog(HWND owner, DEVMODEW* settings, RECT* margins, POINT* pape
     dialog.hDevMode = SystemSettings(*settings);
     dialog.Flags = PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES;
     dialog.rtMargin = win::RECT{margins->left, margins->top, margins->right, margins->bottom};
-    BOOL chosen = win::PageSetupDlgW(&dialog);
+    BOOL chosen = SystemPageSetup(&dialog);
     if (chosen) {
         ReadSystemSettings(dialog.hDevMode, settings);
         *margins = RECT{dialog.rtMargin.left, dialog.rtMargin.top, dialog.rtMargin.right,
@@ -95,7 +109,7 @@ BOOL ShowSystemDialog(HWND owner, DEVMODEW* settings, RECT* margins, POINT* pape
     }
     win::GlobalFree(dialog.hDevMode);
     win::GlobalFree(dialog.hDevNames);
-    lastError = chosen ? 0 : win::CommDlgExtendedError();
+    lastError = chosen ? 0 : SystemDialogError();
     return chosen;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/shell_execute.h"
+#include "platform/win32/late_binding.h"
 #include "platform/win32/windows_api.h"
 
 #include <string_view>
@@ -6,6 +7,13 @@
 namespace {
 
 ShellOpenHook testHook = nullptr;
+
+// The shell's library, large and loading more of its own, is loaded when a link is first opened.
+win::BOOL SystemShellExecute(win::SHELLEXECUTEINFOW* info) {
+    static const auto found =
+        LateBound<decltype(win::ShellExecuteExW)>(L"shell32.dll", "ShellExecuteExW");
+    return found && found(info);
+}
 
 char16_t Lower(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
@@ -67,7 +75,7 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
     real.lpVerb = L"open";
     real.lpFile = Real(info->lpFile);
     real.nShow = info->nShow;
-    BOOL opened = win::ShellExecuteExW(&real);
+    BOOL opened = SystemShellExecute(&real);
     info->hInstApp = FromReal<HINSTANCE>(real.hInstApp);
     return opened;
 }

@@ -1,6 +1,7 @@
 // The speech voice on Windows: SAPI 5's own ISpVoice, made the first time it is asked for (so
 // sapi.dll is mapped only then). Its events reach the window as the message it was given; the
 // interfaces are declared here in the order of their methods, as far as the program calls them.
+#include "platform/win32/ole_libraries.h"
 #include "platform/win32/sapi_interfaces.h"
 #include "platform/win32/windows_api.h"
 
@@ -133,7 +134,7 @@ class SapiSpeechVoice final : public SpeechVoice {
             return false;
         }
         sapi::ISpObjectToken* token = nullptr;
-        if (win::CoCreateInstance(sapi::CLSID_SpObjectToken, nullptr, win::CLSCTX_INPROC_SERVER,
+        if (ole::CoCreateInstance(sapi::CLSID_SpObjectToken, nullptr, win::CLSCTX_INPROC_SERVER,
                                   sapi::IID_ISpObjectToken, reinterpret_cast<void**>(&token)) < 0) {
             return false;
         }
@@ -156,9 +157,9 @@ bool SystemSpeechEngineInstalled() {
 }
 
 SpeechVoice* OpenSystemSpeechVoice(const WCHAR** reason) {
-    win::CoInitializeEx(nullptr, win::COINIT_APARTMENTTHREADED);
+    ole::CoInitializeEx(nullptr, win::COINIT_APARTMENTTHREADED);
     sapi::ISpVoice* voice = nullptr;
-    if (win::CoCreateInstance(sapi::CLSID_SpVoice, nullptr, win::CLSCTX_INPROC_SERVER,
+    if (ole::CoCreateInstance(sapi::CLSID_SpVoice, nullptr, win::CLSCTX_INPROC_SERVER,
                               sapi::IID_ISpVoice, reinterpret_cast<void**>(&voice)) < 0 ||
         !voice) {
         *reason = u"The system's speech engine could not be started.";
