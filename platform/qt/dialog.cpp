@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <malloc.h>
+
 struct DialogState {
     DLGPROC procedure = nullptr;
     LPARAM initParam = 0;
@@ -305,6 +307,10 @@ INT_PTR DialogBoxParamW(HINSTANCE, const WCHAR* templateName, HWND owner, DLGPRO
     if (QWidget* ownerWidget = WidgetForWindow(owner)) {
         ownerWidget->activateWindow();
     }
+    // What the dialog held is free now, in pieces the allocator would otherwise keep for the
+    // program to reuse: the pages are given back, so that a dialog seen once does not leave the
+    // program larger.
+    malloc_trim(0);
     return state.result;
 }
 

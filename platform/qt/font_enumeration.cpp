@@ -1,5 +1,6 @@
 #include "platform/font_enumeration.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QSet>
@@ -63,5 +64,10 @@ int EnumFontsW(HDC, const WCHAR* faceName, FONTENUMPROCW procedure, LPARAM data)
             break;
         }
     }
+    // Measuring a face opens its file and keeps it, with Qt's other data for the face, in Qt's
+    // cache of faces, which lets nothing go below several megabytes: a list of every face would
+    // keep each one open for as long as the program runs. The cache is emptied instead; the faces
+    // in use are opened again when next drawn.
+    QFont::cleanup();
     return result;
 }
