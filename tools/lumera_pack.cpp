@@ -4,11 +4,15 @@
 //
 //     lumera-pack OUTPUT.cpp INDEX.txt [ARTICLE.txt ...]
 //     lumera-pack --files FOLDER INDEX.txt [ARTICLE.txt ...]
+//     lumera-pack --commands OUTPUT.txt menu_N.txt|accelerators_N.txt
 //
+// The third form writes a menu or accelerator text with its command names turned into numbers,
+// for the Qt build, which reads those texts as they stand.
 // Articles are named NN.txt for article NN (01 to 60). Every fault is reported as file:line and
 // makes the tool fail, so a malformed source stops the build.
 #include "archive/archive.h"
 #include "tools/article_source.h"
+#include "tools/command_names.h"
 #include "tools/index_source.h"
 #include "tools/resource_image.h"
 #include "tools/table_source.h"
@@ -90,14 +94,44 @@ bool WriteTable(const std::string& path, const std::vector<PackedResource>& reso
     return true;
 }
 
+int ResolveCommandText(const std::string& output, const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (!name.starts_with("menu_") && !name.starts_with("accelerators_")) {
+        Report(path, {0, "commands are named only in menu_N.txt and accelerators_N.txt"});
+        return 1;
+    }
+    const CommandText kind =
+        name.starts_with("menu_") ? CommandText::Menu : CommandText::Accelerators;
+    std::string source;
+    std::string resolved;
+    SourceError error;
+    if (!ReadWholeFile(path, &source)) {
+        Report(path, {0, "cannot be read"});
+        return 1;
+    }
+    if (!ResolveCommandNames(source, kind, &resolved, &error)) {
+        Report(path, error);
+        return 1;
+    }
+    if (!WriteAtomically(output, resolved)) {
+        std::fprintf(stderr, "%s: cannot be written\n", output.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--commands") {
+        return ResolveCommandText(argv[2], argv[3]);
+    }
     const bool files = argc >= 2 && std::string(argv[1]) == "--files";
     const int first = files ? 3 : 2; // the index source
     if (argc < first + 1) {
         std::fprintf(stderr, "usage: lumera-pack OUTPUT.cpp INDEX.txt [ARTICLE.txt ...]\n"
-                             "       lumera-pack --files FOLDER INDEX.txt [ARTICLE.txt ...]\n");
+                             "       lumera-pack --files FOLDER INDEX.txt [ARTICLE.txt ...]\n"
+                             "       lumera-pack --commands OUTPUT.txt MENU_OR_ACCELERATORS.txt\n");
         return 2;
     }
     std::vector<PackedResource> resources;

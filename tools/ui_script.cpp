@@ -1,5 +1,6 @@
 #include "tools/ui_script.h"
 #include "platform/virtual_keys.h"
+#include "tools/command_names.h"
 #include "tools/resource_words.h"
 
 #include <cstdio>
@@ -12,16 +13,7 @@ std::string Hex(DWORD value) {
     return text;
 }
 
-bool ParseId(const std::string& word, WORD* id) {
-    long value = 0;
-    if (!ParseResourceNumber(word, 1, 0xFFFF, &value)) {
-        return false;
-    }
-    *id = static_cast<WORD>(value);
-    return true;
-}
-
-// --- menus: popup "label" / item id "label" ["hint"] / separator / end
+// --- menus: popup "label" / item command "label" ["hint"] / separator / end
 
 // `depth` counts the popups open around the line; a popup inside a popup is a submenu.
 bool MenuLine(const ResourceWords& words, int* depth, std::string* body, SourceError* error) {
@@ -41,9 +33,11 @@ bool MenuLine(const ResourceWords& words, int* depth, std::string* body, SourceE
         *body += indent + "MENUITEM SEPARATOR\n";
         return true;
     }
-    WORD id = 0;
-    if (*depth > 0 && keyword == "item" && (words.size() == 3 || words.size() == 4) &&
-        ParseId(words[1], &id)) {
+    if (*depth > 0 && keyword == "item" && (words.size() == 3 || words.size() == 4)) {
+        WORD id = 0;
+        if (!ParseCommand(words[1], &id)) {
+            return Fail(0, "not a command: " + words[1], error);
+        }
         const std::string label = words.size() == 4 ? words[2] + '\t' + words[3] : words[2];
         *body += indent + "MENUITEM " + ScriptString(label) + ", " + std::to_string(id) + "\n";
         return true;
@@ -115,9 +109,11 @@ bool AcceleratorLine(const ResourceWords& words, std::string* body, SourceError*
     WORD key = 0;
     WORD command = 0;
     std::string modifier;
-    if (words.size() != 3 || !ParseKey(words[0], &key) || !ParseModifier(words[1], &modifier) ||
-        !ParseId(words[2], &command)) {
+    if (words.size() != 3 || !ParseKey(words[0], &key) || !ParseModifier(words[1], &modifier)) {
         return Fail(0, "an accelerator is: key, modifier, command", error);
+    }
+    if (!ParseCommand(words[2], &command)) {
+        return Fail(0, "not a command: " + words[2], error);
     }
     char keyText[8];
     std::snprintf(keyText, sizeof keyText, "0x%02X", key);

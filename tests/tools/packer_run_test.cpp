@@ -106,4 +106,21 @@ TEST(PackerRun, RefusesFilesNotNamedForAnArticle) {
     std::filesystem::remove(output + ".log");
 }
 
+// The Qt build's step for the menus and accelerator tables: an unknown command stops the build
+// with file:line, and nothing is written.
+TEST(PackerRun, ACommandNameNotInTheListFailsWithFileAndLine) {
+    const std::string folder = TemporaryPath("commands");
+    std::filesystem::create_directories(folder);
+    const std::string source = folder + "/menu_9.txt";
+    const std::string output = folder + "/resolved.txt";
+    ASSERT_TRUE(WriteAtomically(source, "popup \"&File\"\n    item CommandExit \"E&xit\"\n"
+                                        "    item CommandLeave \"&Leave\"\nend\n"));
+    const PackRun run = Pack(output, source, "--commands ");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find(source + ":3: not a command: CommandLeave"), std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(output));
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace

@@ -142,24 +142,27 @@ TEST(ResourceScript, RefusesSourcesItDoesNotUnderstandNamingTheLine) {
         const char* source;
         int line;
     } bad[] = {
-        {MenuScript, "item 1 \"x\"", 1},                        // item outside a popup
-        {MenuScript, "popup \"a\"\n  item 0 \"x\"\nend", 2},    // id 0
-        {MenuScript, "popup \"a\"\npopup \"b\"\nend", 0},       // the outer popup not ended
-        {MenuScript, "popup \"a\"\n  item 1 \"x\"", 0},         // popup not ended
-        {MenuScript, "# nothing", 0},                           // empty menu
-        {AcceleratorScript, "Q Ctrl", 1},                       // no command
-        {AcceleratorScript, "\nq Ctrl 1", 2},                   // lower-case key
-        {AcceleratorScript, "F25 - 1", 1},                      // no such function key
-        {AcceleratorScript, "Q Meta 1", 1},                     // unknown modifier
-        {DialogScript, "caption \"x\"", 0},                     // no size
-        {DialogScript, "size 10 10\nstyle WS_BOGUS", 2},        // unknown style
-        {DialogScript, "size 10 10\nexstyle WS_POPUP", 2},      // not an extended style
-        {DialogScript, "size 10 10\ncontrol EDIT 1 0 0 10", 2}, // short control line
-        {DialogScript, "size 10 10\ncaption \"open", 2},        // unterminated quote
-        {xpm, "\"1 1 1 1\",\n\". c #000000\",\n\"..\"", 3},     // row too long
-        {xpm, "\"1 1 1 1\",\n\". c red\",\n\".\"", 2},          // colour by name
-        {xpm, "\"1 1 1 1\",\n\". c #000000\",\n\"x\"", 3},      // undefined key
-        {xpm, "\"1 2 1 1\",\n\". c #000000\",\n\".\"", 0},      // missing row
+        {MenuScript, "item CommandExit \"x\"", 1},                      // item outside a popup
+        {MenuScript, "popup \"a\"\n  item CommandBogus \"x\"\nend", 2}, // no such command
+        {MenuScript, "popup \"a\"\n  item 40005 \"x\"\nend", 2},        // a number, not a name
+        {MenuScript, "popup \"a\"\npopup \"b\"\nend", 0},               // the outer popup not ended
+        {MenuScript, "popup \"a\"\n  item CommandExit \"x\"", 0},       // popup not ended
+        {MenuScript, "# nothing", 0},                                   // empty menu
+        {AcceleratorScript, "Q Ctrl", 1},                               // no command
+        {AcceleratorScript, "\nq Ctrl CommandExit", 2},                 // lower-case key
+        {AcceleratorScript, "F25 - CommandExit", 1},                    // no such function key
+        {AcceleratorScript, "Q Meta CommandExit", 1},                   // unknown modifier
+        {AcceleratorScript, "Q Ctrl commandexit", 1},                   // names are matched exactly
+        {AcceleratorScript, "Q Ctrl 40005", 1},                         // a number, not a name
+        {DialogScript, "caption \"x\"", 0},                             // no size
+        {DialogScript, "size 10 10\nstyle WS_BOGUS", 2},                // unknown style
+        {DialogScript, "size 10 10\nexstyle WS_POPUP", 2},              // not an extended style
+        {DialogScript, "size 10 10\ncontrol EDIT 1 0 0 10", 2},         // short control line
+        {DialogScript, "size 10 10\ncaption \"open", 2},                // unterminated quote
+        {xpm, "\"1 1 1 1\",\n\". c #000000\",\n\"..\"", 3},             // row too long
+        {xpm, "\"1 1 1 1\",\n\". c red\",\n\".\"", 2},                  // colour by name
+        {xpm, "\"1 1 1 1\",\n\". c #000000\",\n\"x\"", 3},              // undefined key
+        {xpm, "\"1 2 1 1\",\n\". c #000000\",\n\".\"", 0},              // missing row
     };
     for (const auto& entry : bad) {
         std::string script = "unchanged";
