@@ -27,9 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "xdg-utils, qt6-speech-flite-plugin, qt6-speech-speechd-plugin")
 set(CPACK_STRIP_FILES ON)
-# The release's time, Fri, 18 Dec 2026 12:00:00 +0000 as the changelog gives it, for the files'
-# times in the package.
-set(LUMERA_RELEASE_EPOCH 1797595200)
+# The files' times in the package are the release's (LUMERA_RELEASE_EPOCH).
 configure_file(${CMAKE_SOURCE_DIR}/cmake/CPackOptions.cmake.in ${CMAKE_BINARY_DIR}/CPackOptions.cmake
                @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackOptions.cmake)
