@@ -10,6 +10,8 @@
 // the reader's work (the events, the highlight, the page turns, the paints) is all on the main
 // thread, so "reader_pct" is the main thread's CPU time as a share of one core over the reading,
 // against the 10 % allowed, and "process_pct" the whole process's, the engine's threads with it.
+// An engine that falls silent in the middle of the article ends the run with an error that gives
+// the share up to then.
 #include "archive/archive.h"
 #include "bench/speech/audio_server.h"
 #include "bench/support/article_length.h"
@@ -35,15 +37,16 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr double AllowedLatencySeconds = 0.100;
 constexpr double AllowedCoreShare = 0.10;
-// Longer than the longest article takes at the fastest speed, so that the reading ends by itself.
 constexpr UINT WakeUp = 0; // WM_NULL: no window acts on it
-constexpr int ReadingLimitMs = 20 * 60 * 1000;
+// Longer than any one sentence takes to speak: an engine silent for so long has stopped.
+constexpr int SilentEngineMs = 30 * 1000;
 
 WORD LongestArticle() {
     WORD longest = 1;
@@ -213,6 +216,7 @@ class WatchedVoice final : public SpeechVoice {
         if (event->eEventId == SPEI_START_INPUT_STREAM) {
             ++started;
         }
+        lastEvent.restart();
         ended = ended || (event->eEventId == SPEI_END_INPUT_STREAM && event->ulStreamNum == last_);
         return true;
     }
@@ -228,6 +232,7 @@ class WatchedVoice final : public SpeechVoice {
 
     bool ended = false;
     int started = 0;
+    QElapsedTimer lastEvent; // since the voice last said anything
 
   private:
     bool Queued(bool queued, const DWORD* number) {
@@ -281,7 +286,8 @@ void ReaderShareOfACore(benchmark::State& state) {
         QObject::connect(&wake, &QTimer::timeout, [&] { PostMessageW(window, WakeUp, 0, 0); });
         wake.start(250);
         MSG message{};
-        while (!voice.ended && wall.elapsed() < ReadingLimitMs &&
+        voice.lastEvent.start();
+        while (!voice.ended && voice.lastEvent.elapsed() < SilentEngineMs &&
                GetMessageW(&message, nullptr, 0, 0) > 0) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
@@ -292,7 +298,11 @@ void ReaderShareOfACore(benchmark::State& state) {
         StopReading(window);
         SetSpeechVoiceForTest(false, nullptr);
         if (!voice.ended) {
-            state.SkipWithError("the reading did not end in time");
+            const std::string figures =
+                "the engine fell silent in stream " + std::to_string(voice.started) + " after " +
+                std::to_string(static_cast<int>(seconds)) + " s; the reader had used " +
+                std::to_string(reader / seconds * 100) + " % of a core";
+            state.SkipWithError(figures.c_str());
             return;
         }
         state.SetIterationTime(seconds);
