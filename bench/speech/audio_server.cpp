@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 bool AudioServer::Start() {
     if (!folder_.isValid()) {
         return false;
@@ -17,6 +21,8 @@ bool AudioServer::Start() {
     environment.insert(QStringLiteral("HOME"), folder_.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     daemon_.setProcessEnvironment(environment);
+    // The server goes with the benchmark, even when the engine brings the benchmark down.
+    daemon_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     daemon_.setStandardOutputFile(QProcess::nullDevice());
     daemon_.setStandardErrorFile(QProcess::nullDevice());
     daemon_.start(
