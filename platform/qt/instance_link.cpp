@@ -40,6 +40,11 @@ constexpr int RetryPauseMs = 50;
 int lockFile = -1;
 LineClient client;
 std::map<quint32, std::unique_ptr<PlatformWindow>> remoteWindows;
+
+// What SendMessageW and GetParent do with a window of the running instance: handed to the window
+// code with each remote window made, so that it needs nothing of this link.
+LRESULT SendRemoteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+HWND RemoteParent(HWND window);
 HWND handedTo = nullptr; // the running instance's window this start found
 
 // A folder that is this user's alone: a folder (not a link to one), theirs, and one in which no
@@ -111,6 +116,7 @@ HWND RemoteWindow(quint32 id, quint32 parentId) {
         slot = std::make_unique<PlatformWindow>();
         slot->remote = true;
         slot->remoteId = id;
+        SetRemoteWindowHooks({SendRemoteMessage, RemoteParent});
     }
     slot->remoteParentId = parentId;
     return slot.get();
@@ -260,6 +266,22 @@ HWND AskRunningInstance(const QString& className, const QString& title) {
     return handedTo;
 }
 
+LRESULT SendRemoteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COMMAND || lParam != 0) {
+        return 0;
+    }
+    QStringList words =
+        Ask(QStringLiteral("send %1 %2 %3").arg(window->remoteId).arg(message).arg(wParam),
+            HandledTimeoutMs)
+            .split(u' ');
+    return words.size() == 2 && words[0] == u"result" ? words[1].toLongLong() : 0;
+}
+
+HWND RemoteParent(HWND window) {
+    auto found = remoteWindows.find(window->remoteParentId);
+    return window->remoteParentId && found != remoteWindows.end() ? found->second.get() : nullptr;
+}
+
 } // namespace
 
 QString InstanceRuntimeFolder() {
@@ -381,24 +403,8 @@ BOOL SetForegroundWindow(HWND window) {
     return TRUE;
 }
 
-LRESULT SendRemoteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_COMMAND || lParam != 0) {
-        return 0;
-    }
-    QStringList words =
-        Ask(QStringLiteral("send %1 %2 %3").arg(window->remoteId).arg(message).arg(wParam),
-            HandledTimeoutMs)
-            .split(u' ');
-    return words.size() == 2 && words[0] == u"result" ? words[1].toLongLong() : 0;
-}
-
 void FinishHandOver() {
     if (handedTo && client.IsConnected()) {
         Ask(QStringLiteral("finished %1").arg(handedTo->remoteId), AnswerTimeoutMs);
     }
-}
-
-HWND RemoteParent(HWND window) {
-    auto found = remoteWindows.find(window->remoteParentId);
-    return window->remoteParentId && found != remoteWindows.end() ? found->second.get() : nullptr;
 }

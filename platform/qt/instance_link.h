@@ -8,10 +8,8 @@
 
 #include <QString>
 
-LRESULT SendRemoteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // A start that handed over tells the running instance it is done, as it ends.
 void FinishHandOver();
-HWND RemoteParent(HWND window);
 
 // The folder the socket and its lock live in: $XDG_RUNTIME_DIR when no one else can write in it
 // and this process can, else a folder of this user's alone in the temporary folder, else one in

@@ -1,5 +1,4 @@
 #include "platform/window.h"
-#include "platform/qt/instance_link.h"
 #include "platform/qt/menu_object.h"
 #include "platform/qt/window_lookup.h"
 #include "platform/qt/window_object.h"
@@ -222,9 +221,19 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM) {
     }
 }
 
+namespace {
+
+RemoteWindowHooks remoteHooks;
+
+} // namespace
+
+void SetRemoteWindowHooks(const RemoteWindowHooks& hooks) {
+    remoteHooks = hooks;
+}
+
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (window && window->remote) {
-        return SendRemoteMessage(window, message, wParam, lParam);
+        return remoteHooks.send(window, message, wParam, lParam);
     }
     if (!IsWindow(window)) {
         return 0;
@@ -234,7 +243,7 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 HWND GetParent(HWND window) {
     if (window && window->remote) {
-        return RemoteParent(window);
+        return remoteHooks.parent(window);
     }
     return IsWindow(window) ? window->parent : nullptr;
 }

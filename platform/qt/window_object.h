@@ -57,6 +57,14 @@ struct PlatformWindow {
     quint32 remoteParentId = 0;
 };
 
+// What SendMessageW and GetParent do with a remote window. The single-instance link sets them
+// when it makes one; no remote window exists before.
+struct RemoteWindowHooks {
+    LRESULT (*send)(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
+    HWND (*parent)(HWND window) = nullptr;
+};
+void SetRemoteWindowHooks(const RemoteWindowHooks& hooks);
+
 void TieWidgetToWindow(QWidget* widget, HWND window);
 HWND WindowForWidget(const QWidget* widget); // the window a widget stands for, or none
 // A new window object with its process-wide id, kept until the program ends. The caller fills in
