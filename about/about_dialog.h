@@ -2,8 +2,8 @@
 // draws itself in blue, shows a hand over it and opens the site when clicked.
 #pragma once
 
-#include "platform/dialog.h"
-#include "platform/surface.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/drawing/surface.h"
 
 struct DRAWITEMSTRUCT;
 

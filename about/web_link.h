@@ -1,7 +1,7 @@
 // The product's web site and the update check, opened in the reader's browser.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 // the caller owns.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 // Why a load failed. No caller acts on the code; all of them test only for a missing buffer.
 enum ArchiveError {

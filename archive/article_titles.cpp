@@ -1,7 +1,7 @@
 #include "archive/article_titles.h"
 #include "archive/archive.h"
 #include "archive/index_records.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 
 std::vector<std::string> LoadArticleTitles() {
     std::vector<std::string> titles(61);

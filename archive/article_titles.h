@@ -1,7 +1,7 @@
 // The articles' titles, as their entries in the stored index give them.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <string>
 #include <vector>

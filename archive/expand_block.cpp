@@ -1,7 +1,7 @@
 #include "archive/archive.h"
 #include "archive/token_stream.h"
-#include "platform/allocation.h"
-#include "platform/message_box.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/system/allocation.h"
 
 BYTE* ExpandBlock(const BYTE* compressed, WORD compressedLength, WORD expandedLength,
                   ArchiveError* error) {

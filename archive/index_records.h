@@ -5,7 +5,7 @@
 // The index ends with five 0 bytes: an id of 0, a style of 0, a level of 0 and an empty text.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 #include "archive/archive.h"
-#include "platform/resource_table.h"
+#include "platform/system/resource_table.h"
 
 namespace {
 

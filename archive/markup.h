@@ -10,7 +10,7 @@
 // ArticleText fit in 16 bits.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <cstddef>
 #include <iterator>

@@ -3,7 +3,7 @@
 // with exactly the expander the program uses.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <cstddef>
 

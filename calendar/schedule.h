@@ -1,7 +1,7 @@
 // The yearly reading schedules of the weekly portions and the article written for each reading.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "calendar/schedule_choice.h"
-#include "platform/local_time.h"
+#include "platform/system/local_time.h"
 #include "state/app_settings.h"
 #include "state/settings_store.h"
 

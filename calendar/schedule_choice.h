@@ -4,7 +4,7 @@
 // decides, and a zone of Israel's gives Israel's schedule.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <string>
 

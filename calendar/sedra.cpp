@@ -1,5 +1,5 @@
 #include "calendar/sedra.h"
-#include "platform/system_info.h"
+#include "platform/system/system_info.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 #include "calendar/dates.h"
 #include "calendar/schedule.h"
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 constexpr DWORD IsraelScheduleBit = 0x200;
 

@@ -2,7 +2,7 @@
 
 #include "calendar/schedule_choice.h"
 #include "calendar/sedra.h"
-#include "platform/local_time.h"
+#include "platform/system/local_time.h"
 #include "state/app_settings.h"
 
 bool IsIsraelSchedule() {

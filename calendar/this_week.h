@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calendar/dates.h"
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 // Makes `article` (1-60) current and pinned; 0 asks for this week's article, which replaces a
 // pinned one only when `force` is set (the "This Week" command) and unpins it. The reading

@@ -1,5 +1,5 @@
 #include "calendar/dates.h"
-#include "platform/local_time.h"
+#include "platform/system/local_time.h"
 
 CivilDate TodayLocalDate() {
     SYSTEMTIME now;

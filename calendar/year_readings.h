@@ -4,7 +4,7 @@
 
 #include "calendar/dates.h"
 #include "calendar/schedule.h"
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <cstdint>
 

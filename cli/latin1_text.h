@@ -2,7 +2,7 @@
 // scripts want UTF-8.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <cstddef>
 #include <string>

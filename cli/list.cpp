@@ -3,7 +3,7 @@
 #include "archive/markup.h"
 #include "cli/command.h"
 #include "cli/latin1_text.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 
 #include <cstdio>
 #include <string>

@@ -5,8 +5,8 @@
 #include "cli/command.h"
 #include "cli/print_target.h"
 #include "output/print_article.h"
-#include "platform/allocation.h"
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
+#include "platform/system/allocation.h"
 #include "view/reader_view.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // the system's default one or the one --printer names.
 #pragma once
 
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 
 #include <string>
 

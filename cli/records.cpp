@@ -5,7 +5,7 @@
 #include "cli/command.h"
 #include "cli/latin1_text.h"
 #include "cli/resource_number.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 
 #include <cstdio>
 

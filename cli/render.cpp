@@ -4,7 +4,7 @@
 #include "cli/article_options.h"
 #include "cli/command.h"
 #include "cli/render_image.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "view/paint.h"
 #include "view/reader_view.h"
 

@@ -3,7 +3,7 @@
 // context, drawn on by the same calls as the reader's window.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <memory>
 

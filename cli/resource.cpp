@@ -2,7 +2,7 @@
 #include "archive/archive.h"
 #include "cli/command.h"
 #include "cli/resource_number.h"
-#include "platform/resource_table.h"
+#include "platform/system/resource_table.h"
 
 #include <cstdio>
 

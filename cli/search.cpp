@@ -7,7 +7,7 @@
 #include "cli/command.h"
 #include "cli/latin1_text.h"
 #include "cli/text_codec.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "state/app_settings.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "cli/article_options.h"
 #include "cli/command.h"
 #include "cli/speech_file.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "view/speech_script.h"
 
 #include <cstdio>

@@ -3,8 +3,8 @@
 #include "cli/command.h"
 #include "cli/text_codec.h"
 #include "output/plain_text.h"
-#include "platform/allocation.h"
-#include "platform/clipboard.h"
+#include "platform/system/allocation.h"
+#include "platform/system/clipboard.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include "calendar/sedra.h"
 #include "calendar/this_week.h"
 #include "cli/latin1_text.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 
 #include <cstdio>
 #include <cstring>

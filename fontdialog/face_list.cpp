@@ -1,6 +1,6 @@
 #include "fontdialog/face_list.h"
 
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 
 #include <cstring>
 

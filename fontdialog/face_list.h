@@ -2,7 +2,7 @@
 // several hundred faces cost a few allocations. A block is released through its first node.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 struct FaceNode {
     FaceNode* Next;

@@ -4,14 +4,14 @@
 #include "fontdialog/font_dialog.h"
 
 #include "fontdialog/face_list.h"
-#include "platform/button_control.h"
-#include "platform/dialog.h"
-#include "platform/font_enumeration.h"
-#include "platform/list_box.h"
-#include "platform/message_box.h"
-#include "platform/surface.h"
-#include "platform/window_focus.h"
-#include "platform/window_subclass.h"
+#include "platform/dialogs/button_control.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/list_box.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/drawing/font_enumeration.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/window_focus.h"
+#include "platform/windows/window_subclass.h"
 #include "view/style_fonts.h"
 
 #include <algorithm>

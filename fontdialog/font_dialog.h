@@ -1,7 +1,7 @@
 // The Choose Font dialog (template 105): the reader's typeface and size for the articles.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 #include "state/font_choice.h"
 
 constexpr int FontDialogOk = 1;

@@ -1,7 +1,7 @@
 // The "Bookmarks" group of the index dialog, built from the bookmark list and the stored index in
 // the index record format.
 #include "archive/index_records.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "state/app_settings.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // made from the stored index's own entries.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <cstddef>
 

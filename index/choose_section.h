@@ -1,7 +1,7 @@
 // The "Choose Section" dialog: the index as collapsible groups, each article an entry.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 #include "state/font_choice.h"
 
 constexpr WORD IndexDialogTemplate = 118;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "index/index_view.h"
-#include "platform/accessibility.h"
+#include "platform/accessibility/accessibility.h"
 
 // One entry a line for every record the list shows (a record broken over several lines is one
 // entry), each with where it is drawn and, for a group, whether it is open, and the caret on the

@@ -5,7 +5,7 @@
 // smaller than the article's at the same setting.
 #include "archive/markup.h"
 #include "index/index_view.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "state/alloc_or_abort.h"
 #include "state/colour_scheme.h"
 

@@ -6,8 +6,8 @@
 // than the list is cut where it stops fitting. Every line takes at least one character, so the
 // layout ends even in a list too narrow for any.
 #include "index/index_layout.h"
-#include "platform/allocation.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/system/allocation.h"
 #include "state/alloc_or_abort.h"
 
 #include <cstring>

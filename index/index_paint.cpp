@@ -3,7 +3,7 @@
 // the text. Only whole lines are drawn; the rest of the list stays white.
 #include "index/index_paint.h"
 #include "index/index_focus.h"
-#include "platform/bitmap.h"
+#include "platform/drawing/bitmap.h"
 #include "state/app_settings.h"
 #include "state/colour_scheme.h"
 #include "view/paint.h"

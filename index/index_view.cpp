@@ -1,7 +1,7 @@
 // Making and releasing the index list, and the scroll arithmetic.
 #include "index/index_view.h"
-#include "platform/allocation.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/system/allocation.h"
 #include "state/alloc_or_abort.h"
 #include "view/view_rectangle.h"
 

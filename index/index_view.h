@@ -4,7 +4,7 @@
 #pragma once
 
 #include "archive/index_records.h"
-#include "platform/types.h"
+#include "platform/system/types.h"
 #include "state/font_choice.h"
 #include "view/reader_view.h"
 

@@ -1,7 +1,7 @@
 #include "output/calendar_file.h"
 #include "archive/article_titles.h"
 #include "calendar/reading_names.h"
-#include "platform/whole_file.h"
+#include "platform/system/whole_file.h"
 
 #include <cstdio>
 

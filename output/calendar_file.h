@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calendar/year_readings.h"
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <cstdint>
 #include <string>

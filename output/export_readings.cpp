@@ -1,8 +1,8 @@
 #include "output/export_readings.h"
 #include "calendar/schedule_choice.h"
 #include "output/calendar_file.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/dialogs/message_box.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // iCalendar file where the reader chooses.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 // Nothing happens when the reader cancels; a file that cannot be written, or a clock outside the
 // calendar's years, is reported in a box, and whatever was in the file's place stays as it was.

@@ -1,5 +1,5 @@
 #include "output/print_article.h"
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "archive/markup.h"
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 struct ReaderView;
 

@@ -1,9 +1,9 @@
 // Printing the pages: the article laid out for the printer in a view of its own, painted page by
 // page from where the last page stopped, each page with its header and footer.
 #include "output/print_article.h"
-#include "platform/message_box.h"
-#include "platform/printer.h"
-#include "platform/surface.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/drawing/surface.h"
+#include "platform/printing/printer.h"
 #include "product/product_info.h"
 #include "state/app_settings.h"
 #include "view/paint.h"

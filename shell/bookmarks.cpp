@@ -1,5 +1,5 @@
 #include "shell/bookmarks.h"
-#include "platform/message_box.h"
+#include "platform/dialogs/message_box.h"
 #include "state/app_settings.h"
 #include "state/bookmark_list.h"
 

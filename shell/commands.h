@@ -2,7 +2,7 @@
 // out.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 #include "shell/command_list.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "shell/full_screen.h"
-#include "platform/menu.h"
-#include "platform/window.h"
+#include "platform/bars/menu.h"
+#include "platform/windows/window.h"
 #include "shell/commands.h"
 #include "shell/menu_check.h"
 #include "state/app_settings.h"

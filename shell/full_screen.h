@@ -1,7 +1,7 @@
 // Full Screen (F11): the main window over the whole screen without its frame, and back.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 void ToggleFullScreen(HWND window);
 

@@ -1,5 +1,5 @@
 #include "shell/index_bitmaps.h"
-#include "platform/bitmap.h"
+#include "platform/drawing/bitmap.h"
 #include "state/app_settings.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "shell/key_map.h"
-#include "platform/virtual_keys.h"
+#include "platform/windows/virtual_keys.h"
 #include "shell/full_screen.h"
 #include "shell/navigation.h"
 #include "shell/passage_selection.h"

@@ -1,4 +1,4 @@
-#include "platform/program_entry.h"
+#include "platform/system/program_entry.h"
 #include "shell/main_window.h"
 #include "shell/program_options.h"
 

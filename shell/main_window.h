@@ -1,7 +1,7 @@
 // The main window: start-up, its window procedure, placement and the orderly shutdown.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 // The process entry: refuses the 95/98/ME family (-1), hands over to a running instance (0),
 // otherwise runs the message loop and gives the quit code.

@@ -1,5 +1,5 @@
 #include "shell/menu_check.h"
-#include "platform/menu.h"
+#include "platform/bars/menu.h"
 #include "shell/commands.h"
 #include "state/bookmark_list.h"
 

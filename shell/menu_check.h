@@ -1,7 +1,7 @@
 // The check mark of the Bookmark item, the one menu item that ever changes.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 // Checks or clears the item found by identifier; gives whether it is now checked.
 bool SetMenuCheck(HMENU menu, UINT item, bool checked);

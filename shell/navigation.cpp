@@ -1,7 +1,7 @@
 #include "shell/navigation.h"
 #include "archive/archive.h"
 #include "calendar/this_week.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "shell/menu_check.h"
 #include "shell/read_aloud.h"
 #include "state/app_settings.h"

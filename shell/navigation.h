@@ -3,7 +3,7 @@
 #pragma once
 
 #include "archive/archive.h"
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 // Makes the article current (0: this week's, unpinned) and shows it from its top. 1 when it
 // cannot be loaded: then the previous article and flags stay and nothing changes on screen.

@@ -2,7 +2,7 @@
 // chooses, as the desktop's palette is.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 constexpr DWORD NightColorsOff = 0;
 constexpr DWORD NightColorsOn = 1;

@@ -1,6 +1,6 @@
 #include "shell/passage_selection.h"
 #include "output/copy_article.h"
-#include "platform/window.h"
+#include "platform/windows/window.h"
 #include "state/app_settings.h"
 #include "view/character_cells.h"
 #include "view/main_view.h"

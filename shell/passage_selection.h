@@ -4,7 +4,7 @@
 // made, is the desktop's primary selection too.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 LRESULT OnLeftButtonDown(HWND window, LPARAM position);
 LRESULT OnMouseMove(HWND window, WPARAM keys, LPARAM position);

@@ -7,7 +7,7 @@
 // first row is at the top. The end of the last stream is the end of the reading.
 #include "shell/read_aloud.h"
 
-#include "platform/speech_voice.h"
+#include "platform/speech/speech_voice.h"
 #include "shell/speech_voice_choice.h"
 #include "state/app_settings.h"
 #include "view/reader_view.h"

@@ -2,7 +2,7 @@
 // being spoken highlighted and kept on screen, until the article's end or a stop.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 // Posted to the main window by the voice whenever it has events waiting.
 constexpr UINT WM_SPEECHEVENTS = 0x8000 + 28; // WM_APP + 28

@@ -4,8 +4,8 @@
 
 #include "archive/archive.h"
 #include "calendar/this_week.h"
-#include "platform/allocation.h"
-#include "platform/message_box.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/system/allocation.h"
 #include "shell/menu_check.h"
 #include "shell/navigation.h"
 #include "shell/read_aloud.h"

@@ -1,6 +1,6 @@
 #include "shell/schedule_menu.h"
 #include "calendar/this_week.h"
-#include "platform/menu.h"
+#include "platform/bars/menu.h"
 #include "shell/commands.h"
 #include "shell/navigation.h"
 #include "state/app_settings.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calendar/schedule_choice.h"
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 void UpdateScheduleCheck(HWND window);
 

@@ -1,6 +1,6 @@
 #include "shell/scroll_requests.h"
-#include "platform/scroll_bar.h"
-#include "platform/window.h"
+#include "platform/bars/scroll_bar.h"
+#include "platform/windows/window.h"
 #include "view/reader_view.h"
 
 int ScrollBarAmount(WPARAM wParam, const ReaderView* view) {

@@ -2,7 +2,7 @@
 // positive amounts move toward the end of the article.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 struct ReaderView;
 

@@ -1,7 +1,7 @@
 // Searching all the articles for the reader's search text, and the Search dialog that sets it.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 // Looks for the next match: on in the current article from just after the match shown, then in
 // the following articles (60 wraps to 1), then in the current article from its start. A match in

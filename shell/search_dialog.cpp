@@ -2,12 +2,12 @@
 // Case and the box's text, each unit as its byte, then searches unless the text is empty. A text
 // with a character beyond one byte is refused with a message and left in the box. Escape and the
 // close box change nothing.
-#include "platform/accessibility.h"
-#include "platform/button_control.h"
-#include "platform/dialog.h"
-#include "platform/edit_control.h"
-#include "platform/message_box.h"
-#include "platform/window_subclass.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/dialogs/button_control.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/edit_control.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/windows/window_subclass.h"
 #include "shell/search.h"
 #include "state/app_settings.h"
 #include "view/search.h"

@@ -1,9 +1,9 @@
 // View > Speech Settings: the voice and the speed Read Aloud speaks with. The choice is kept in
 // the state record and stored with the other settings; it reaches the voice when reading starts.
-#include "platform/dialog.h"
-#include "platform/list_box.h"
-#include "platform/message_box.h"
-#include "platform/speech_voice.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/list_box.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/speech/speech_voice.h"
 #include "shell/read_aloud.h"
 #include "shell/speech_voice_choice.h"
 #include "state/app_settings.h"

@@ -1,7 +1,7 @@
 #include "shell/speech_voice_choice.h"
 
-#include "platform/menu.h"
-#include "platform/message_box.h"
+#include "platform/bars/menu.h"
+#include "platform/dialogs/message_box.h"
 #include "shell/commands.h"
 #include "shell/read_aloud.h"
 #include "state/app_settings.h"

@@ -2,7 +2,7 @@
 // and speed.
 #pragma once
 
-#include "platform/speech_voice.h"
+#include "platform/speech/speech_voice.h"
 
 // Greys Read Aloud and Speech Settings in the window's menu.
 void GreyReadAloud(HWND window);

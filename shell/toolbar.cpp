@@ -1,6 +1,6 @@
 #include "shell/toolbar.h"
-#include "platform/toolbar.h"
-#include "platform/window.h"
+#include "platform/bars/toolbar.h"
+#include "platform/windows/window.h"
 #include "shell/commands.h"
 #include "state/app_settings.h"
 #include "view/main_view.h"

@@ -1,7 +1,7 @@
 // The main window's toolbar, made with the window together with the article view below it.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "shell/view_input.h"
-#include "platform/scroll_bar.h"
-#include "platform/window.h"
+#include "platform/bars/scroll_bar.h"
+#include "platform/windows/window.h"
 #include "shell/scroll_requests.h"
 #include "shell/zoom.h"
 #include "state/app_settings.h"

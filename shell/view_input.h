@@ -1,7 +1,7 @@
 // The main window's scroll bar and wheel, turned into moves of the main view.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 LRESULT OnVerticalScroll(HWND window, WPARAM wParam, LPARAM lParam);
 LRESULT OnMouseWheel(HWND window, WPARAM wParam);

@@ -1,6 +1,6 @@
 #include "shell/window_placement.h"
-#include "platform/monitor.h"
-#include "platform/window.h"
+#include "platform/system/monitor.h"
+#include "platform/windows/window.h"
 #include "state/settings_store.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The main window's size, position and show state, kept between runs.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 void RestoreWindowPlacement(HWND window, int showCommand);
 void SaveWindowPlacement(HWND window);

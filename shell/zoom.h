@@ -2,7 +2,7 @@
 // the font dialog offers.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 // The size one step larger (direction > 0) or smaller (< 0) than `size`, which need not be one of
 // the offered sizes; "not chosen" (0) steps from 12. A size at either end of the offered ones, or

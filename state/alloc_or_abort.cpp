@@ -1,6 +1,6 @@
 #include "state/alloc_or_abort.h"
-#include "platform/allocation.h"
-#include "platform/message_box.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/system/allocation.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // here; it is zeroed at entry, filled from the stored settings and written back at shutdown.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 #include "state/font_choice.h"
 
 struct ReaderView;

@@ -1,6 +1,6 @@
 #include "state/bookmark_list.h"
 #include "archive/archive.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "state/app_settings.h"
 #include "state/settings_store.h"
 

@@ -2,7 +2,7 @@
 // and its stored form (the little-endian article numbers and a 0, in "Bookmarks").
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 void LoadBookmarks();
 void SaveBookmarks();

@@ -3,8 +3,8 @@
 // night's while Night Colors is on.
 #pragma once
 
-#include "platform/toolbar.h"
-#include "platform/types.h"
+#include "platform/bars/toolbar.h"
+#include "platform/system/types.h"
 
 struct ColourScheme {
     COLORREF Background; // the article view, the index list

@@ -1,7 +1,7 @@
 // The reader's font: face, base size and the first character of the font dialog's preview.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 struct FontChoice {
     WCHAR FontName[32];         // 0-terminated; empty means the platform's default face

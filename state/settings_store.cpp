@@ -1,6 +1,6 @@
 #include "state/settings_store.h"
-#include "platform/allocation.h"
-#include "platform/registry.h"
+#include "platform/settings/registry.h"
+#include "platform/system/allocation.h"
 #include "state/alloc_or_abort.h"
 #include "state/app_settings.h"
 

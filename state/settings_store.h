@@ -3,7 +3,7 @@
 // from AllocOrAbort and are released by the caller with FreeMemory.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <cstddef>
 #include <optional>

@@ -2,7 +2,7 @@
 // program's one list of commands, so that a name the program does not know fails the build.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 #include "tools/source_text.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // stay the PNGs they are (Windows reads PNG icon images since Vista, Wine too).
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Windows file formats (BMP, ICO) store their numbers least significant byte first.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // PalmDoc compression for the packer: the encoding the archive's expander reads.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <cstddef>
 #include <vector>

@@ -2,7 +2,7 @@
 // resources carry them, so the packer writes them the same way.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 struct ResourceCodes {
     WORD a;

@@ -1,7 +1,7 @@
 // The generated C++ source that carries the packed resources into the program image.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +11,6 @@ struct PackedResource {
     std::vector<BYTE> image;
 };
 
-// A source defining ProgramResources (platform/resource_table.h): one raw-data entry per resource,
-// in the order given.
+// A source defining ProgramResources (platform/system/resource_table.h): one raw-data entry per
+// resource, in the order given.
 std::string ResourceTableSource(const std::vector<PackedResource>& resources);

@@ -1,5 +1,5 @@
 #include "tools/ui_script.h"
-#include "platform/virtual_keys.h"
+#include "platform/windows/virtual_keys.h"
 #include "tools/command_names.h"
 #include "tools/resource_words.h"
 

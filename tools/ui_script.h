@@ -3,7 +3,7 @@
 // for windres. Every number is written out, so the script needs no header.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 #include "tools/source_text.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The pixel-art bitmaps in resources/ui/ are XPM text; windres takes them as BMP files.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 #include "tools/source_text.h"
 
 #include <string_view>

@@ -3,8 +3,8 @@
 // brought into view move the view.
 #pragma once
 
-#include "platform/accessibility.h"
-#include "platform/types.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/system/types.h"
 
 // The text with its caret: at the start of a selection; after a move to another article, at the
 // start of the portion's name; where a screen reader put it, until the view moves; else at the

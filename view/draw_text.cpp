@@ -1,5 +1,5 @@
 // The drawing helpers every painter of article text uses.
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "view/paint.h"
 #include "view/widen.h"
 

@@ -4,7 +4,7 @@
 // the font's average advance fills the width with, then twice that while every one of them fits.
 // Advances add up, so the answer is the one the whole run would give, and a row of a long
 // paragraph costs about its own length rather than the length of the paragraph left after it.
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "view/reader_view.h"
 #include "view/widen.h"
 

@@ -1,6 +1,6 @@
 // Drawing the search match, the passage selected with the mouse, or the sentence read aloud, over
 // the rows already painted, in the same fonts.
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "view/paint.h"
 #include "view/rows.h"
 #include "view/widen.h"

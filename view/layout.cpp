@@ -7,8 +7,8 @@
 // with no such place is cut where it stops fitting. A paragraph with a hanging level first sets
 // its first word as a label in a hanging area and starts every row after that area. The last row
 // of a paragraph keeps its style's gap bit, which makes a gap row follow it.
-#include "platform/allocation.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/system/allocation.h"
 #include "view/reader_view.h"
 
 #include <algorithm>

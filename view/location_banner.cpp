@@ -2,7 +2,7 @@
 // the portion line, centred at the bottom of the view.
 #include "view/location_banner.h"
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "view/paint.h"
 #include "view/search.h"
 

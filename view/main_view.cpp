@@ -2,9 +2,9 @@
 #include "view/accessible_text.h"
 
 #include "archive/archive.h"
-#include "platform/message_box.h"
-#include "platform/surface.h"
-#include "platform/window.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/window.h"
 #include "state/app_settings.h"
 #include "view/paint.h"
 #include "view/rows.h"

@@ -2,7 +2,7 @@
 // resize, and scrolled by rows, pages, the wheel, the scroll bar and clicks.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 #include "view/reader_view.h"
 
 // Results of ScrollBy besides PaintView's own.

@@ -1,6 +1,6 @@
 // Drawing the rows that fit, from the scroll position down.
 #include "view/paint.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "view/rows.h"
 
 #include <algorithm>

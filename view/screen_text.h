@@ -4,7 +4,7 @@
 // the location banner covers.
 #pragma once
 
-#include "platform/accessibility.h"
+#include "platform/accessibility/accessibility.h"
 #include "view/reader_view.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "view/scroll_bar_sync.h"
 
-#include "platform/scroll_bar.h"
+#include "platform/bars/scroll_bar.h"
 #include "state/app_settings.h"
 #include "view/reader_view.h"
 

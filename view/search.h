@@ -2,7 +2,7 @@
 #pragma once
 
 #include "archive/markup.h"
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 // The longest search text; the stored field holds it and a 0 byte.
 constexpr int SearchTextLimit = 33;

@@ -1,5 +1,5 @@
 #include "view/selection.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "view/rows.h"
 
 #include <algorithm>

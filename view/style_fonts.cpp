@@ -1,7 +1,7 @@
 #include "view/style_fonts.h"
 
-#include "platform/allocation.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/system/allocation.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Making, resizing, refonting and destroying a view.
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "view/paint.h"
 #include "view/reader_view.h"
 #include "view/rows.h"

@@ -2,7 +2,7 @@
 // and width and height taken from a rectangle's right and bottom edges.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 template <typename View> void PlaceView(View* view, const RECT& rect) {
     view->Left = rect.left;

@@ -1,6 +1,6 @@
 #include "view/widen.h"
-#include "platform/allocation.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/system/allocation.h"
 
 WideningBuffer Widening = {nullptr, 0};
 

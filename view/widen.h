@@ -2,7 +2,7 @@
 // measured or drawn. A widened string stays valid only until the next widening.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 
 struct WideningBuffer {
     WCHAR* Units;

@@ -1,7 +1,7 @@
 #include "view/window_paint.h"
 
-#include "platform/surface.h"
-#include "platform/window.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/window.h"
 #include "state/app_settings.h"
 #include "state/colour_scheme.h"
 #include "view/paint.h"

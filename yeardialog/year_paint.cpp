@@ -1,5 +1,5 @@
 #include "yeardialog/year_paint.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "state/colour_scheme.h"
 #include "view/paint.h"
 

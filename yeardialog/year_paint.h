@@ -5,8 +5,8 @@
 
 #include "calendar/schedule_choice.h"
 #include "calendar/year_readings.h"
-#include "platform/accessibility.h"
-#include "platform/types.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/system/types.h"
 #include "state/font_choice.h"
 #include "yeardialog/year_rows.h"
 

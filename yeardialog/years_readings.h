@@ -4,7 +4,7 @@
 // go to the previous and next year.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/system/types.h"
 #include "state/font_choice.h"
 
 constexpr WORD YearsReadingsTemplate = 130;

@@ -2,8 +2,8 @@
 // size of the optimal parse against the greedy encoder.
 #include "archive/archive.h"
 #include "bench/support/seconds.h"
-#include "platform/allocation.h"
-#include "platform/resource_table.h"
+#include "platform/system/allocation.h"
+#include "platform/system/resource_table.h"
 #include "tools/palmdoc_encoder.h"
 
 #include <benchmark/benchmark.h>

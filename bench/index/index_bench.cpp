@@ -9,9 +9,9 @@
 #include "bench/support/seconds.h"
 #include "index/index_layout.h"
 #include "index/index_paint.h"
-#include "platform/allocation.h"
-#include "platform/surface.h"
-#include "platform/surface_backend.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/surface_backend.h"
+#include "platform/system/allocation.h"
 
 #include <QFont>
 #include <QImage>

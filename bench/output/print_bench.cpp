@@ -10,8 +10,8 @@
 #include "bench/support/seconds.h"
 #include "bench/view/bench_articles.h"
 #include "output/print_article.h"
-#include "platform/printer.h"
-#include "platform/test_surface.h"
+#include "platform/drawing/test_surface.h"
+#include "platform/printing/printer.h"
 #include "view/reader_view.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // and the whole search stays under 5 ms.
 #include "archive/archive.h"
 #include "bench/support/seconds.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "state/app_settings.h"
 #include "view/search.h"
 

@@ -3,7 +3,7 @@
 // about 1 MB (the program's own key among ten thousand keys another program keeps there, and a
 // long binary value). Goal: the large file costs at most a few milliseconds more.
 #include "bench/support/seconds.h"
-#include "platform/qt/registry_file.h"
+#include "platform/qt/settings/registry_file.h"
 #include "shell/index_bitmaps.h"
 #include "shell/settings.h"
 #include "state/app_settings.h"

@@ -2,8 +2,8 @@
 
 #include "archive/archive.h"
 #include "bench/support/article_length.h"
-#include "platform/surface.h"
-#include "platform/surface_backend.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/surface_backend.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 #include "cli/print_target.h"
-#include "platform/qt/system_path.h"
+#include "platform/qt/system/system_path.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "cli/render_image.h"
-#include "platform/qt/system_path.h"
-#include "platform/surface.h"
-#include "platform/surface_backend.h"
-#include "platform/whole_file.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/surface_backend.h"
+#include "platform/qt/system/system_path.h"
+#include "platform/system/whole_file.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,8 +2,8 @@
 // PCM at the voice's rate.
 #include "cli/speech_file.h"
 #include "cli/text_codec.h"
-#include "platform/qt/system_path.h"
-#include "platform/whole_file.h"
+#include "platform/qt/system/system_path.h"
+#include "platform/system/whole_file.h"
 
 #include <flite/flite.h>
 

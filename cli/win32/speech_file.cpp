@@ -2,8 +2,8 @@
 // 16-bit mono PCM. The stream is written beside the file and put in its place once it is whole.
 #include "cli/speech_file.h"
 #include "cli/text_codec.h"
-#include "platform/speech_backend.h"
-#include "platform/win32/sapi_interfaces.h"
+#include "platform/speech/speech_backend.h"
+#include "platform/win32/speech/sapi_interfaces.h"
 
 namespace {
 

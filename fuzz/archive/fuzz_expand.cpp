@@ -1,9 +1,9 @@
 // Any bytes as a stored article resource: LoadArticle checks the header and ExpandBlock expands
 // the block, and neither may read or write outside its buffers, whatever the bytes say.
 #include "archive/archive.h"
-#include "platform/allocation.h"
-#include "platform/message_box.h"
-#include "platform/resource_table.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/system/allocation.h"
+#include "platform/system/resource_table.h"
 
 #include <cstddef>
 #include <cstdint>

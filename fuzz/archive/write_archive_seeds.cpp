@@ -1,6 +1,6 @@
 // Writes every resource packed into the program into a folder, one file each, as the fuzzer's
 // starting corpus.
-#include "platform/resource_table.h"
+#include "platform/system/resource_table.h"
 
 #include <cstdio>
 #include <string>

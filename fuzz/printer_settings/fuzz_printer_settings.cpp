@@ -1,6 +1,6 @@
 // A stored printer-settings block is outside bytes: whatever it holds, reading it stays inside
 // it, and a block that is accepted has both of its names ended inside their fields.
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/qt/reg_file.h"
+#include "platform/qt/settings/reg_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "about/about_dialog.h"
-#include "platform/button_control.h"
-#include "platform/local_time.h"
-#include "platform/message_box.h"
-#include "platform/qt/window_lookup.h"
-#include "platform/shell_execute.h"
-#include "platform/window_focus.h"
-#include "platform/window_subclass.h"
+#include "platform/dialogs/button_control.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/system/local_time.h"
+#include "platform/system/shell_execute.h"
+#include "platform/windows/window_focus.h"
+#include "platform/windows/window_subclass.h"
 #include "product/product_info.h"
 
 #include <gtest/gtest.h>

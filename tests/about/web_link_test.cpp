@@ -1,5 +1,5 @@
 #include "about/web_link.h"
-#include "platform/shell_execute.h"
+#include "platform/system/shell_execute.h"
 #include "product/product_info.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "archive/markup.h"
 #include "calendar/reading_names.h"
 #include "calendar/schedule.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "tests/support/article_records.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The token stream, token by token, and the buffer ExpandBlock hands out.
 #include "archive/archive.h"
 #include "archive/token_stream.h"
-#include "platform/allocation.h"
-#include "platform/message_box.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/system/allocation.h"
 
 #include <gtest/gtest.h>
 

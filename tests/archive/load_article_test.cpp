@@ -1,8 +1,8 @@
 // LoadArticle over a table of fixture resources: the number rule and every header check.
 #include "archive/archive.h"
-#include "platform/allocation.h"
-#include "platform/message_box.h"
-#include "platform/resource_table.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/system/allocation.h"
+#include "platform/system/resource_table.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "archive/archive.h"
 #include "archive/index_records.h"
 #include "archive/markup.h"
-#include "platform/allocation.h"
-#include "platform/resource_table.h"
+#include "platform/system/allocation.h"
+#include "platform/system/resource_table.h"
 #include "tests/support/index_entries.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "calendar/schedule_choice.h"
 #include "calendar/this_week.h"
-#include "platform/local_time.h"
-#include "platform/registry.h"
+#include "platform/settings/registry.h"
+#include "platform/system/local_time.h"
 #include "state/app_settings.h"
 #include "state/settings_store.h"
 

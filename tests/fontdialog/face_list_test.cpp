@@ -1,6 +1,6 @@
 // The face list's blocks of 25 nodes: appended in order, released as wholes.
 #include "fontdialog/face_list.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 
 #include <gtest/gtest.h>
 

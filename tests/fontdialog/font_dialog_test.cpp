@@ -1,15 +1,15 @@
 // Choose Font through the dialog test hook: what the lists hold and select on opening, the
 // preview, and what OK and Cancel leave in the reader's choice.
 #include "fontdialog/font_dialog.h"
-#include "platform/allocation.h"
-#include "platform/dialog.h"
-#include "platform/list_box.h"
-#include "platform/message_box.h"
-#include "platform/qt/window_lookup.h"
-#include "platform/surface.h"
-#include "platform/virtual_keys.h"
-#include "platform/window.h"
-#include "platform/window_subclass.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/list_box.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/drawing/surface.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/system/allocation.h"
+#include "platform/windows/virtual_keys.h"
+#include "platform/windows/window.h"
+#include "platform/windows/window_subclass.h"
 
 #include <gtest/gtest.h>
 

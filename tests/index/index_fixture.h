@@ -9,9 +9,9 @@
 #include "archive/archive.h"
 #include "index/index_layout.h"
 #include "index/index_paint.h"
-#include "platform/allocation.h"
-#include "platform/surface.h"
-#include "platform/test_surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/test_surface.h"
+#include "platform/system/allocation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Drawing the list and hit-testing clicks on it.
 #include "index/index_focus.h"
 #include "index_fixture.h"
-#include "platform/bitmap.h"
+#include "platform/drawing/bitmap.h"
 #include "state/app_settings.h"
 #include "state/colour_scheme.h"
 

@@ -1,7 +1,7 @@
 #include "output/copy_article.h"
-#include "platform/allocation.h"
-#include "platform/clipboard.h"
-#include "platform/message_box.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/system/allocation.h"
+#include "platform/system/clipboard.h"
 #include "tests/support/article_records.h"
 #include "view/reader_view.h"
 

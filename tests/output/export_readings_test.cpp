@@ -3,9 +3,9 @@
 // box with nothing left there.
 #include "calendar/schedule_choice.h"
 #include "output/export_readings.h"
-#include "platform/file_dialog.h"
-#include "platform/local_time.h"
-#include "platform/message_box.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/system/local_time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The page-setup dialog itself, answered through its widgets as a reader would.
-#include "platform/global_memory.h"
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
+#include "platform/system/global_memory.h"
 
 #include <gtest/gtest.h>
 

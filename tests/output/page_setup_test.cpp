@@ -1,4 +1,4 @@
-#include "platform/global_memory.h"
+#include "platform/system/global_memory.h"
 #include "state/settings_store.h"
 #include "tests/output/print_fixture.h"
 

@@ -1,6 +1,6 @@
 // The PDF printer: pages ended are written, a document without any leaves no file.
 #include "output/print_article.h"
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "output/print_article.h"
-#include "platform/message_box.h"
-#include "platform/printer.h"
-#include "platform/test_surface.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/drawing/test_surface.h"
+#include "platform/printing/printer.h"
 #include "tests/support/article_records.h"
 #include "tests/support/test_folders.h"
 #include "view/reader_view.h"

@@ -1,7 +1,7 @@
 // A list the program draws itself, as a screen reader sees it: one entry a line, the current one
 // selected, and the entries made again when the lines change.
-#include "platform/accessibility.h"
-#include "platform/window.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/windows/window.h"
 #include "tests/support/accessible_part.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The marker bitmaps, copied through a memory surface onto an image, pixel by pixel.
-#include "platform/bitmap.h"
-#include "platform/surface_backend.h"
+#include "platform/drawing/bitmap.h"
+#include "platform/drawing/surface_backend.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

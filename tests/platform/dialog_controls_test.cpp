@@ -1,14 +1,14 @@
 // The list boxes, edit boxes and check box of templates 105 and 115, driven by messages and by
 // the reader's clicks and keys.
-#include "platform/button_control.h"
-#include "platform/dialog.h"
-#include "platform/edit_control.h"
-#include "platform/list_box.h"
-#include "platform/message_box.h"
-#include "platform/qt/window_lookup.h"
-#include "platform/qt/window_object.h"
-#include "platform/window_focus.h"
-#include "platform/window_subclass.h"
+#include "platform/dialogs/button_control.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/edit_control.h"
+#include "platform/dialogs/list_box.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/qt/windows/window_object.h"
+#include "platform/windows/window_focus.h"
+#include "platform/windows/window_subclass.h"
 
 #include <QLineEdit>
 #include <QListWidget>

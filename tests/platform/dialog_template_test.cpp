@@ -1,5 +1,5 @@
-#include "platform/qt/dialog_template.h"
-#include "platform/window.h"
+#include "platform/qt/dialogs/dialog_template.h"
+#include "platform/windows/window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Modal dialogs from template 118, which has no controls, driven through the test hook.
-#include "platform/dialog.h"
-#include "platform/message_box.h"
-#include "platform/qt/window_lookup.h"
-#include "platform/scroll_bar.h"
-#include "platform/surface.h"
-#include "platform/virtual_keys.h"
-#include "platform/window.h"
+#include "platform/bars/scroll_bar.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/drawing/surface.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/windows/virtual_keys.h"
+#include "platform/windows/window.h"
 
 #include <QApplication>
 #include <QCoreApplication>

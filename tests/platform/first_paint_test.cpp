@@ -1,8 +1,8 @@
 // The start-up benchmark's hook: the loop ends after the first frame that shows what the window
 // procedure drew, and only when the benchmark asks for it.
-#include "platform/message_loop.h"
-#include "platform/surface.h"
-#include "platform/window.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/message_loop.h"
+#include "platform/windows/window.h"
 
 #include <gtest/gtest.h>
 

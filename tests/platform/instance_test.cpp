@@ -2,8 +2,8 @@
 // its limits: a folder another user could have made or can write in is never used, a path too long
 // for a socket address still serves, and a connection that comes at the descriptor limit is turned
 // away instead of waking the event loop for ever.
-#include "platform/qt/instance_link.h"
-#include "platform/qt/instance_socket.h"
+#include "platform/qt/instance/instance_link.h"
+#include "platform/qt/instance/instance_socket.h"
 
 #include <gtest/gtest.h>
 

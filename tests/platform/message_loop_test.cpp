@@ -1,9 +1,9 @@
-#include "platform/accelerators.h"
-#include "platform/message_loop.h"
-#include "platform/qt/window_lookup.h"
-#include "platform/resources.h"
-#include "platform/virtual_keys.h"
-#include "platform/window.h"
+#include "platform/bars/accelerators.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/system/resources.h"
+#include "platform/windows/message_loop.h"
+#include "platform/windows/virtual_keys.h"
+#include "platform/windows/window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/qt/registry_file.h"
-#include "platform/registry.h"
+#include "platform/qt/settings/registry_file.h"
+#include "platform/settings/registry.h"
 #include "tests/support/test_folders.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A termination signal ends the program even when its event loop never runs again: the second
 // signal at once, the first after a bounded wait.
-#include "platform/qt/window_object.h"
+#include "platform/qt/windows/window_object.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A path's bytes survive the trip through the program's UTF-16 text and back, whatever they are.
-#include "platform/qt/system_path.h"
+#include "platform/qt/system/system_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The toolbar's buttons show their part of the bitmap strip sharp at every whole-pixel scale.
-#include "platform/qt/bitmap_resources.h"
-#include "platform/qt/window_lookup.h"
-#include "platform/toolbar.h"
-#include "platform/window.h"
+#include "platform/bars/toolbar.h"
+#include "platform/qt/drawing/bitmap_resources.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/windows/window.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,5 +1,5 @@
-#include "platform/qt/ui_resources.h"
-#include "platform/virtual_keys.h"
+#include "platform/qt/bars/ui_resources.h"
+#include "platform/windows/virtual_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // caret following the reading position. (The offscreen platform has no accessibility bridge, so
 // the change notices themselves cannot be watched here.)
 #include "main_window_fixture.h"
-#include "platform/qt/window_lookup.h"
-#include "platform/virtual_keys.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/windows/virtual_keys.h"
 #include "tests/support/accessible_part.h"
 #include "tests/support/menu_items.h"
 

@@ -1,6 +1,6 @@
 // Every identifier the menu bar, the accelerator table and the toolbar send is a command the main
 // window carries out, and every command can be sent from one of them.
-#include "platform/qt/ui_resources.h"
+#include "platform/qt/bars/ui_resources.h"
 #include "shell/commands.h"
 #include "shell/toolbar.h"
 

@@ -1,8 +1,8 @@
 // This process plays the running instance; the real program, started as a second process, must
 // hand over to it and end.
-#include "platform/qt/instance_link.h"
-#include "platform/qt/window_lookup.h"
-#include "platform/window.h"
+#include "platform/qt/instance/instance_link.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/windows/window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Commands 107 and 119 open the index dialog over the main window and go where it says.
 #include "main_window_fixture.h"
-#include "platform/dialog.h"
-#include "platform/virtual_keys.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/windows/virtual_keys.h"
 #include "shell/commands.h"
 #include "tests/support/row_height.h"
 

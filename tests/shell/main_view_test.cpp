@@ -1,6 +1,6 @@
 // Scrolling the main view by keys, the scroll bar, the wheel and clicks; placing it in the window.
 #include "main_window_fixture.h"
-#include "platform/virtual_keys.h"
+#include "platform/windows/virtual_keys.h"
 
 namespace {
 

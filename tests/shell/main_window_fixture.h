@@ -3,11 +3,11 @@
 #pragma once
 
 #include "index/bookmarks_group.h"
-#include "platform/message_box.h"
-#include "platform/message_loop.h"
-#include "platform/qt/window_lookup.h"
-#include "platform/scroll_bar.h"
-#include "platform/window.h"
+#include "platform/bars/scroll_bar.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/windows/message_loop.h"
+#include "platform/windows/window.h"
 #include "shell/bookmarks.h"
 #include "shell/main_window.h"
 #include "state/app_settings.h"

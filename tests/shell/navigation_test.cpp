@@ -2,9 +2,9 @@
 // that fails, the command table's unknown identifiers, the toolbar's buttons.
 #include "calendar/this_week.h"
 #include "main_window_fixture.h"
-#include "platform/allocation.h"
-#include "platform/menu.h"
-#include "platform/virtual_keys.h"
+#include "platform/bars/menu.h"
+#include "platform/system/allocation.h"
+#include "platform/windows/virtual_keys.h"
 #include "shell/commands.h"
 #include "shell/navigation.h"
 

@@ -1,7 +1,7 @@
 // Selecting a passage with the mouse in the main window, copying it, and what drops it.
 #include "main_window_fixture.h"
 #include "output/plain_text.h"
-#include "platform/virtual_keys.h"
+#include "platform/windows/virtual_keys.h"
 #include "shell/commands.h"
 #include "view/selection.h"
 

@@ -1,6 +1,6 @@
 // Stored placements on a desktop of two screens side by side, 800x600 each (two_screens.json).
-#include "platform/qt/window_lookup.h"
-#include "platform/window.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/windows/window.h"
 #include "shell/window_placement.h"
 #include "state/settings_store.h"
 #include "tests/support/test_folders.h"

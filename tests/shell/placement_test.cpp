@@ -1,5 +1,5 @@
-#include "platform/qt/window_lookup.h"
-#include "platform/window.h"
+#include "platform/qt/windows/window_lookup.h"
+#include "platform/windows/window.h"
 #include "shell/window_placement.h"
 #include "state/settings_store.h"
 #include "tests/support/test_folders.h"

@@ -2,11 +2,11 @@
 // queued, the highlight and the view following the voice's events, pause and resume, every stop,
 // the end of the article, no voice at all, and the choices of Speech Settings.
 #include "main_window_fixture.h"
-#include "platform/dialog.h"
-#include "platform/list_box.h"
-#include "platform/menu.h"
-#include "platform/speech_voice.h"
-#include "platform/virtual_keys.h"
+#include "platform/bars/menu.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/list_box.h"
+#include "platform/speech/speech_voice.h"
+#include "platform/windows/virtual_keys.h"
 #include "shell/commands.h"
 #include "shell/read_aloud.h"
 #include "shell/settings.h"

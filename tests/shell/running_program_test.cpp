@@ -1,6 +1,6 @@
 // The real program in its own processes: one instance at a time, a stale socket recovered, the
 // shutdown writes on a signal, and a damaged settings file kept aside.
-#include "platform/qt/instance_link.h"
+#include "platform/qt/instance/instance_link.h"
 #include "tests/support/test_folders.h"
 
 #include <gtest/gtest.h>

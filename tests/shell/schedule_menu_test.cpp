@@ -2,8 +2,8 @@
 // stores, the radio mark, and this week's article changing at once unless an article is pinned.
 #include "calendar/schedule_choice.h"
 #include "main_window_fixture.h"
-#include "platform/local_time.h"
-#include "platform/menu.h"
+#include "platform/bars/menu.h"
+#include "platform/system/local_time.h"
 #include "shell/commands.h"
 #include "state/settings_store.h"
 

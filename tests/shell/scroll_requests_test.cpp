@@ -1,4 +1,4 @@
-#include "platform/scroll_bar.h"
+#include "platform/bars/scroll_bar.h"
 #include "shell/scroll_requests.h"
 #include "view/reader_view.h"
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "archive/archive.h"
-#include "platform/allocation.h"
-#include "platform/message_box.h"
-#include "platform/surface.h"
-#include "platform/test_surface.h"
-#include "platform/window.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/test_surface.h"
+#include "platform/system/allocation.h"
+#include "platform/windows/window.h"
 #include "state/app_settings.h"
 #include "view/reader_view.h"
 

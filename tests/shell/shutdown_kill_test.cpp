@@ -4,9 +4,9 @@
 // steps of a write, one after another, then random ones from a fixed seed, so that a failure
 // comes back the same way; LUMERA_KILL_TRIALS sets how many random moments (20 by default, a
 // brief run).
-#include "platform/allocation.h"
-#include "platform/message_box.h"
-#include "platform/qt/registry_file.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/qt/settings/registry_file.h"
+#include "platform/system/allocation.h"
 #include "shell/main_window.h"
 #include "state/app_settings.h"
 #include "state/settings_store.h"

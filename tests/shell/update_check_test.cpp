@@ -1,8 +1,8 @@
 // A build that leaves out Check For Updates: the item goes from the File menu, its neighbours
 // stay, and the command, should it still arrive, opens nothing.
 #include "main_window_fixture.h"
-#include "platform/menu.h"
-#include "platform/shell_execute.h"
+#include "platform/bars/menu.h"
+#include "platform/system/shell_execute.h"
 #include "shell/commands.h"
 #include "tests/support/menu_items.h"
 

@@ -1,6 +1,6 @@
 // The View menu's sizes, the zooming wheel and the Space key, through the main window.
 #include "main_window_fixture.h"
-#include "platform/virtual_keys.h"
+#include "platform/windows/virtual_keys.h"
 #include "shell/commands.h"
 #include "shell/zoom.h"
 #include "view/rows.h"

@@ -1,4 +1,4 @@
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "state/settings_store.h"
 #include "tests/support/test_folders.h"
 

@@ -1,7 +1,7 @@
 // What a screen reader finds in a window of the program.
 #pragma once
 
-#include "platform/qt/window_lookup.h"
+#include "platform/qt/windows/window_lookup.h"
 
 #include <QAccessible>
 #include <QWidget>

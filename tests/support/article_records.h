@@ -3,7 +3,7 @@
 #pragma once
 
 #include "archive/markup.h"
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // How high a row of text is on a window's surface, for tests that point at rows of a list.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 
 // The height of a font of the given cell height (0 for the default size) and weight, as the list
 // boxes measure their rows.

@@ -1,6 +1,6 @@
 #include "tests/support/test_folders.h"
 
-#include "platform/qt/registry_file.h"
+#include "platform/qt/settings/registry_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // window, for tests that look at what was drawn.
 #pragma once
 
-#include "platform/qt/window_object.h"
-#include "platform/qt/window_widgets.h"
-#include "platform/surface.h"
-#include "platform/window.h"
+#include "platform/drawing/surface.h"
+#include "platform/qt/windows/window_object.h"
+#include "platform/qt/windows/window_widgets.h"
+#include "platform/windows/window.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 // Every source under resources/ against what the program loads: the same bytes under the right
 // resource id, with the right codes in the header.
 #include "archive/archive.h"
-#include "platform/allocation.h"
-#include "platform/resource_table.h"
+#include "platform/system/allocation.h"
+#include "platform/system/resource_table.h"
 #include "tools/article_source.h"
 #include "tools/index_source.h"
 #include "tools/resource_codes.h"

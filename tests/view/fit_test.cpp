@@ -1,8 +1,8 @@
 // How much of a run fits, in a real font whose characters differ in width: the same answer as
 // measuring the whole run, while only about a row's worth of it is widened.
-#include "platform/allocation.h"
-#include "platform/surface.h"
-#include "platform/surface_backend.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/surface_backend.h"
+#include "platform/system/allocation.h"
 #include "view/reader_view.h"
 #include "view/widen.h"
 

@@ -1,7 +1,7 @@
 // Fonts, brushes and pens on a surface, and the measuring and placing every surface shares, on
 // the deterministic surface.
-#include "platform/surface.h"
-#include "platform/test_surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/test_surface.h"
 
 #include <gtest/gtest.h>
 

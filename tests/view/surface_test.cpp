@@ -1,7 +1,7 @@
 // The Qt surface over an image: text ends where it was measured to end, fonts follow their
 // description, and positions stay in logical units on a scaled image.
-#include "platform/surface.h"
-#include "platform/surface_backend.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/surface_backend.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-// A view on the deterministic test surface (see platform/test_surface.h for its metrics), laying
-// out articles built from records. With FontSize 12 a normal row is 20 units high and every
+// A view on the deterministic test surface (see platform/drawing/test_surface.h for its metrics),
+// laying out articles built from records. With FontSize 12 a normal row is 20 units high and every
 // character 8 wide (9 in bold); the maximum character width is 16.
 #pragma once
 
-#include "platform/allocation.h"
-#include "platform/surface.h"
-#include "platform/test_surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/drawing/test_surface.h"
+#include "platform/system/allocation.h"
 #include "tests/support/article_records.h"
 #include "view/reader_view.h"
 

@@ -1,5 +1,5 @@
 // The process-wide widening buffer.
-#include "platform/allocation.h"
+#include "platform/system/allocation.h"
 #include "view/widen.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The main window's paint: the view drawn into the window's picture through its own surface.
-#include "platform/surface.h"
-#include "platform/window.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/window.h"
 #include "state/app_settings.h"
 #include "tests/support/window_picture.h"
 #include "view/window_paint.h"

@@ -1,9 +1,9 @@
 // A screen reader asking the system for a drawn client area gets the role and the text the program
 // gave for it.
-#include "platform/accessibility.h"
+#include "platform/accessibility/accessibility.h"
 #include "platform/win32/windows_api.h"
-#include "platform/window.h"
-#include "platform/window_focus.h"
+#include "platform/windows/window.h"
+#include "platform/windows/window_focus.h"
 
 namespace win {
 #include <oleacc.h>

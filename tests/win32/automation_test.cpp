@@ -2,9 +2,9 @@
 // it (UiaNodeFromHandle, UiaGetPropertyValue, UiaGetPatternProvider and the TextPattern_ and
 // TextRange_ calls); every method of the provider's interfaces is then called directly, as a
 // client in the same process would, on a small document with known rows, places and runs.
-#include "platform/accessibility.h"
-#include "platform/win32/automation_provider.h"
-#include "platform/window.h"
+#include "platform/accessibility/accessibility.h"
+#include "platform/win32/accessibility/automation_provider.h"
+#include "platform/windows/window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Text crosses the real clipboard as CF_UNICODETEXT, both ways.
-#include "platform/clipboard.h"
-#include "platform/global_memory.h"
+#include "platform/system/clipboard.h"
+#include "platform/system/global_memory.h"
 #include "platform/win32/windows_api.h"
 
 #include <gtest/gtest.h>

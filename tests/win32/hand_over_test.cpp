@@ -2,7 +2,7 @@
 // This process stands in for the running one with a window of that class and title, and starts
 // the real program beside it.
 #include "platform/win32/windows_api.h"
-#include "platform/window.h"
+#include "platform/windows/window.h"
 #include "shell/commands.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The program's procedures behind the system's: dialogs run by the system's dialog manager from
 // the compiled templates, and a system control subclassed by the program.
-#include "platform/dialog.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/win32/windows_api.h"
-#include "platform/window_subclass.h"
+#include "platform/windows/window_subclass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The settings' values go through the real registry, under a key of the test's own.
-#include "platform/registry.h"
+#include "platform/settings/registry.h"
 #include "state/settings_store.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The system's speech voice under Wine or Windows: its voices are found, each with a name, or
 // none is and the reader is told why; lumera-cli speak writes a WAV where the engine can speak
 // into a file, and says so where it cannot.
-#include "platform/speech_voice.h"
+#include "platform/speech/speech_voice.h"
 
 #include <gtest/gtest.h>
 

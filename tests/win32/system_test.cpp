@@ -1,9 +1,9 @@
 // What the program asks the system about itself and its place: the family of the system, its
 // typefaces, and the time zone that chooses the schedule.
 #include "calendar/this_week.h"
-#include "platform/font_enumeration.h"
-#include "platform/local_time.h"
-#include "platform/system_info.h"
+#include "platform/drawing/font_enumeration.h"
+#include "platform/system/local_time.h"
+#include "platform/system/system_info.h"
 
 #include <gtest/gtest.h>
 

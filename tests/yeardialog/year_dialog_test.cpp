@@ -1,10 +1,10 @@
 // The year dialog driven through its procedure with the dialog hook: the keys that move the
 // focus and change the year, and the article Enter gives back (or none for Escape).
-#include "platform/dialog.h"
-#include "platform/local_time.h"
-#include "platform/message_box.h"
-#include "platform/virtual_keys.h"
-#include "platform/window.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/system/local_time.h"
+#include "platform/windows/virtual_keys.h"
+#include "platform/windows/window.h"
 #include "state/font_choice.h"
 #include "tests/support/test_folders.h"
 #include "yeardialog/years_readings.h"
