@@ -3,7 +3,7 @@
 // screen (a real X server's under bench/run-report, the offscreen platform's otherwise), and
 // reports it as a share of a 16 ms frame ("of_frame"; 1.0 would fill the frame).
 #include "archive/archive.h"
-#include "bench/support/article_length.h"
+#include "bench/support/longest_article_window.h"
 #include "bench/support/seconds.h"
 #include "platform/qt/windows/window_lookup.h"
 #include "platform/qt/windows/window_object.h"
@@ -25,36 +25,6 @@
 namespace {
 
 constexpr double FrameSeconds = 0.016;
-
-WORD LongestArticle() {
-    WORD longest = 1;
-    std::size_t longestLength = 0;
-    for (WORD number = 1; number <= 60; ++number) {
-        ArticleText* text = LoadArticle(number);
-        if (text && ArticleLength(text) > longestLength) {
-            longest = number;
-            longestLength = ArticleLength(text);
-        }
-        FreeMemory(text);
-    }
-    return longest;
-}
-
-HWND MainWindow() {
-    static HWND window = [] {
-        std::memset(&AppSettings, 0, sizeof AppSettings);
-        AppSettings.Flags = DefaultSettingsFlags;
-        AppSettings.SurroundingGutter = 10;
-        AppSettings.Lesson = LongestArticle();
-        RegisterMainClass(nullptr, u"Lumera");
-        HWND made = CreateWindowExW(WS_EX_WINDOWEDGE, u"Lumera", u"Lumera",
-                                    WS_SYSMENU | WS_THICKFRAME | WS_VSCROLL, 0, 0, 1000, 800,
-                                    nullptr, nullptr, nullptr, nullptr);
-        ShowWindow(made, SW_SHOWNORMAL);
-        return made;
-    }();
-    return window;
-}
 
 // The frames Qt has been asked for, each painted and flushed to the screen.
 void PaintAskedFor() {
@@ -79,7 +49,7 @@ template <typename Frame> void TimeAgainstFrame(benchmark::State& state, HWND wi
 // The window resized between two widths, so that every size lays the article out again (WM_SIZE),
 // and the whole window painted anew and flushed.
 void Resize(benchmark::State& state) {
-    HWND window = MainWindow();
+    HWND window = LongestArticleWindow();
     QWidget* frame = WidgetForWindow(window);
     PaintAskedFor();
     bool wide = false;
@@ -98,7 +68,7 @@ BENCHMARK(Resize)->Unit(benchmark::kMicrosecond);
 // Page Down from the top: the move, its erase and paint, the scroll bar, and the frame Qt paints
 // and flushes for it.
 void PageDown(benchmark::State& state) {
-    HWND window = MainWindow();
+    HWND window = LongestArticleWindow();
     WidgetForWindow(window)->resize(1000, 800);
     RepaintNow(window, PaintAfresh); // so that the view knows how many rows a page holds
     PaintAskedFor();

@@ -14,7 +14,7 @@
 // the share up to then.
 #include "archive/archive.h"
 #include "bench/speech/audio_server.h"
-#include "bench/support/article_length.h"
+#include "bench/support/longest_article_window.h"
 #include "platform/speech/speech_voice.h"
 #include "platform/system/allocation.h"
 #include "platform/windows/message_loop.h"
@@ -47,36 +47,6 @@ constexpr double AllowedCoreShare = 0.10;
 constexpr UINT WakeUp = 0; // WM_NULL: no window acts on it
 // Longer than any one sentence takes to speak: an engine silent for so long has stopped.
 constexpr int SilentEngineMs = 30 * 1000;
-
-WORD LongestArticle() {
-    WORD longest = 1;
-    std::size_t longestLength = 0;
-    for (WORD number = 1; number <= 60; ++number) {
-        ArticleText* text = LoadArticle(number);
-        if (text && ArticleLength(text) > longestLength) {
-            longest = number;
-            longestLength = ArticleLength(text);
-        }
-        FreeMemory(text);
-    }
-    return longest;
-}
-
-HWND MainWindow() {
-    static HWND window = [] {
-        std::memset(&AppSettings, 0, sizeof AppSettings);
-        AppSettings.Flags = DefaultSettingsFlags;
-        AppSettings.SurroundingGutter = 10;
-        AppSettings.Lesson = LongestArticle();
-        RegisterMainClass(nullptr, u"Lumera");
-        HWND made = CreateWindowExW(WS_EX_WINDOWEDGE, u"Lumera", u"Lumera",
-                                    WS_SYSMENU | WS_THICKFRAME | WS_VSCROLL, 0, 0, 1000, 800,
-                                    nullptr, nullptr, nullptr, nullptr);
-        ShowWindow(made, SW_SHOWNORMAL);
-        return made;
-    }();
-    return window;
-}
 
 // The window's messages up to and including the next of this kind.
 void DispatchUpTo(UINT kind) {
@@ -160,7 +130,7 @@ class CueVoice final : public SpeechVoice {
 };
 
 void HighlightFollowsTheVoice(benchmark::State& state) {
-    HWND window = MainWindow();
+    HWND window = LongestArticleWindow();
     CueVoice voice;
     SetSpeechVoiceForTest(true, &voice);
     StartAtTheTop(window);
@@ -260,7 +230,7 @@ void ReaderShareOfACore(benchmark::State& state) {
         state.SkipWithError("the audio server did not start (is pulseaudio installed?)");
         return;
     }
-    HWND window = MainWindow();
+    HWND window = LongestArticleWindow();
     const WCHAR* reason = nullptr;
     SpeechVoice* engine = GetSpeechVoice(&reason);
     if (!engine) {

@@ -1,4 +1,5 @@
 #include "platform/qt/instance/launch_feedback.h"
+#include "platform/qt/system/x_atom.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -26,15 +27,6 @@ xcb_connection_t* X11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
 xcb_window_t RootOf(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
@@ -51,8 +43,8 @@ uint32_t LaunchTime(const QByteArray& id) {
 // A startup-notification message: the text and its closing 0 byte in pieces of 20 bytes, the
 // first as _NET_STARTUP_INFO_BEGIN and the rest as _NET_STARTUP_INFO, sent to the root window.
 void SendStartupMessage(xcb_connection_t* connection, xcb_window_t from, const QByteArray& text) {
-    const xcb_atom_t begin = Atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = Atom(connection, "_NET_STARTUP_INFO");
+    const xcb_atom_t begin = InternAtom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = InternAtom(connection, "_NET_STARTUP_INFO");
     const QByteArray message = text + '\0';
     for (qsizetype at = 0; at < message.size(); at += 20) {
         xcb_client_message_event_t event{};
@@ -82,11 +74,11 @@ QByteArray Quoted(const QByteArray& value) {
 
 // Whether a window manager says it activates windows when asked with _NET_ACTIVE_WINDOW.
 bool WindowManagerActivates(xcb_connection_t* connection) {
-    const xcb_atom_t wanted = Atom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t wanted = InternAtom(connection, "_NET_ACTIVE_WINDOW");
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, RootOf(connection), Atom(connection, "_NET_SUPPORTED"),
-                         XCB_ATOM_ATOM, 0, 1024),
+        xcb_get_property(connection, 0, RootOf(connection),
+                         InternAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
         nullptr);
     bool found = false;
     if (reply && reply->format == 32) {
@@ -109,7 +101,7 @@ void ActivateAsOf(xcb_connection_t* connection, xcb_window_t frame, uint32_t tim
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = frame;
-    event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    event.type = InternAtom(connection, "_NET_ACTIVE_WINDOW");
     event.data.data32[0] = 1; // asked for by an application
     event.data.data32[1] = time;
     xcb_send_event(connection, 0, RootOf(connection),
@@ -125,13 +117,14 @@ void ActivateOnX11(QWidget* window, const QByteArray& id) {
         return;
     }
     const auto frame = static_cast<xcb_window_t>(window->window()->winId());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, frame,
-                        Atom(connection, "_NET_STARTUP_ID"), Atom(connection, "UTF8_STRING"), 8,
-                        static_cast<uint32_t>(id.size()), id.constData());
+    xcb_change_property(
+        connection, XCB_PROP_MODE_REPLACE, frame, InternAtom(connection, "_NET_STARTUP_ID"),
+        InternAtom(connection, "UTF8_STRING"), 8, static_cast<uint32_t>(id.size()), id.constData());
     const uint32_t time = LaunchTime(id);
     if (time != 0) {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, frame,
-                            Atom(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1, &time);
+                            InternAtom(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,
+                            &time);
         ActivateAsOf(connection, frame, time);
     }
     xcb_flush(connection);

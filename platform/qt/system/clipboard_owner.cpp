@@ -1,4 +1,5 @@
 #include "platform/qt/system/clipboard_owner.h"
+#include "platform/qt/system/x_atom.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -9,15 +10,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
 
 xcb_window_t OwnerOf(xcb_connection_t* connection, xcb_atom_t selection) {
     xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
@@ -55,14 +47,15 @@ bool ClipboardOwnerIsSilent(int timeoutMs) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     bool silent = false;
     if (!xcb_connection_has_error(connection)) {
-        const xcb_atom_t clipboard = Atom(connection, "CLIPBOARD");
+        const xcb_atom_t clipboard = InternAtom(connection, "CLIPBOARD");
         if (OwnerOf(connection, clipboard) != XCB_NONE) {
             xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
             const xcb_window_t window = xcb_generate_id(connection);
             xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                               XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
-            xcb_convert_selection(connection, window, clipboard, Atom(connection, "TARGETS"),
-                                  Atom(connection, "LUMERA_CLIPBOARD_PROBE"), XCB_CURRENT_TIME);
+            xcb_convert_selection(connection, window, clipboard, InternAtom(connection, "TARGETS"),
+                                  InternAtom(connection, "LUMERA_CLIPBOARD_PROBE"),
+                                  XCB_CURRENT_TIME);
             xcb_flush(connection);
             silent = !Answered(connection, timeoutMs);
         }
