@@ -57,7 +57,10 @@ with Settings() as settings:
     for dots in RESOLUTIONS:
         settings.wine("wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
                       "/t", "REG_DWORD", "/d", str(dots), "/f", wait=True)
+        # The new resolution is read when Wine starts afresh: the old server is ended, and gone,
+        # before the reader starts, or the reader could meet the old server on its way out.
         subprocess.run(["wineserver", "-k"], env=settings.environment(), capture_output=True)
+        subprocess.run(["wineserver", "-w"], env=settings.environment(), capture_output=True)
         reader = start_reader(settings)
         screenshot("resolution-%d" % dots)
         measured[dots] = sizes(window_pixels(reader.window))
