@@ -27,6 +27,7 @@ constexpr int SizeListBox = 1006;
 constexpr int DefaultAsciiBase = 97;
 constexpr int PreviewLength = 26;
 constexpr int SizeTextCapacity = 8;
+constexpr int OrdinaryDotsPerInch = 96;
 
 struct FontDialogState {
     FaceList faces{};
@@ -159,10 +160,25 @@ void ReadSelections(FontDialogState& state, HWND dialog) {
     }
 }
 
-// The preview's height is the size taken as device pixels of the dialog, not points.
+// The dialog's dots per inch: 96 on an ordinary screen, 144 at 150 %.
+int DialogDotsPerInch(HWND dialog) {
+    HDC surface = GetDC(dialog);
+    const int dots = surface ? GetDeviceCaps(surface, LOGPIXELSY) : 0;
+    if (surface) {
+        ReleaseDC(dialog, surface);
+    }
+    return dots > 0 ? dots : OrdinaryDotsPerInch;
+}
+
+// The preview's height is the size taken as pixels, not points: pixels of an ordinary screen,
+// grown with the dialog's resolution, so that the preview keeps its size beside the dialog's own
+// text on a 150 % screen.
 void RefreshPreview(FontDialogState& state, HWND dialog) {
     ReadSelections(state, dialog);
-    state.preview = CreateFontIndirectW(&state.working);
+    LOGFONTW preview = state.working;
+    preview.lfHeight =
+        MulDiv(state.working.lfHeight, DialogDotsPerInch(dialog), OrdinaryDotsPerInch);
+    state.preview = CreateFontIndirectW(&preview);
     SendDlgItemMessageW(dialog, PreviewBox, WM_SETFONT, reinterpret_cast<WPARAM>(state.preview),
                         TRUE);
 }

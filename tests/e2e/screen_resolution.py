@@ -1,13 +1,16 @@
 """The Windows program at 96, 120, 144 and 192 dots per inch (Wine's LogPixels): the article's
 body, its heading, the toolbar's images and the gutter beside the text all grow by the same factor,
-so a 150 % screen does not show tiny body text under a large heading."""
+so a 150 % screen does not show tiny body text under a large heading; so do Choose Font's preview
+and the about box's picture beside the dialogs' own text."""
 
 import subprocess
 
 from lumera_e2e import (ARROW_GREEN, Settings, fail, screenshot, start_reader, text_gutter,
-                        window_pixels)
+                        wait_for, window_named, window_pixels, xdotool)
 
 BLUE = (0x00, 0x00, 0xFF)
+BLACK = (0x00, 0x00, 0x00)
+WHITE = (0xFF, 0xFF, 0xFF)
 RESOLUTIONS = (96, 120, 144, 192)
 
 
@@ -52,6 +55,58 @@ def sizes(picture):
             "gutter": text_gutter(picture, dark)}
 
 
+def runs(rows):
+    """The runs of consecutive rows."""
+    found = []
+    for y in rows:
+        if found and y == found[-1][-1] + 1:
+            found[-1].append(y)
+        else:
+            found.append([y])
+    return found
+
+
+def preview_height(picture):
+    """Height of the text in Choose Font's preview. Near the dialog's right edge, the tallest white
+    run is the inside of the preview box."""
+    x = picture.width * 9 // 10
+    white = [y for y in range(picture.height) if picture.pixel(x, y) == WHITE]
+    if not white:
+        fail("no preview box in Choose Font")
+    box = max(runs(white), key=len)
+    text = rows_holding(picture, lambda p: max(p) < 96, right=x, top=box[0])
+    text = [y for y in text if y <= box[-1]]
+    if not text:
+        fail("no text in Choose Font's preview")
+    return text[-1] - text[0] + 1
+
+
+def picture_height(picture):
+    """Height of the about box's picture, black on white in the box's top right: the tallest run
+    of rows holding black there (the caption's button and the text lines are lower)."""
+    rows = rows_holding(picture, lambda p: p == BLACK, left=picture.width * 3 // 5,
+                        right=picture.width * 19 // 20)
+    top_half = [run for run in runs(rows) if run[0] < picture.height // 2]
+    if not top_half:
+        fail("no picture in the about box")
+    return max(len(run) for run in top_half)
+
+
+def dialog_sizes(reader):
+    """Choose Font's preview and the about box's picture, each dialog opened and closed."""
+    reader.keys("ctrl+f")
+    font_dialog = wait_for(lambda: window_named("Choose Font"), "Ctrl+F opened no Choose Font")
+    preview = preview_height(window_pixels(font_dialog))
+    xdotool("key", "Escape")
+    wait_for(lambda: not window_named("Choose Font"), "Escape left Choose Font open")
+    reader.keys("alt+f", "Return")  # About is the first item
+    about = wait_for(lambda: [w for w in xdotool("search", "--onlyvisible", "--name", "^Lumera$")
+                              .split() if w != reader.window], "File > About showed no box")[0]
+    picture = picture_height(window_pixels(about))
+    xdotool("key", "Escape")
+    return {"font preview": preview, "about picture": picture}
+
+
 with Settings() as settings:
     measured = {}
     for dots in RESOLUTIONS:
@@ -64,6 +119,7 @@ with Settings() as settings:
         reader = start_reader(settings)
         screenshot("resolution-%d" % dots)
         measured[dots] = sizes(window_pixels(reader.window))
+        measured[dots].update(dialog_sizes(reader))
         reader.quit()
     for dots in RESOLUTIONS[1:]:
         factor = dots / RESOLUTIONS[0]
@@ -72,4 +128,5 @@ with Settings() as settings:
             if abs(grown - factor) > 0.25 * factor:
                 fail("at %d dots per inch the %s is %.2f times as high as at 96, not %.2f: %s"
                      % (dots, part, grown, factor, measured))
+print("measured", measured)
 print("ok")

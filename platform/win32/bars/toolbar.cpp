@@ -1,4 +1,5 @@
 #include "platform/bars/toolbar.h"
+#include "platform/win32/drawing/stretched_bitmap.h"
 #include "platform/win32/system/dots_per_inch.h"
 #include "platform/win32/windows_api.h"
 
@@ -21,30 +22,14 @@ struct ToolbarArt {
     win::HIMAGELIST scaled; // the images at the window's resolution, when it is not 96
 };
 
-// The strip stretched to `width` x `height` images, blending neighbouring pixels so that a
-// factor like 1.5 keeps its lines even.
+// The strip stretched to `width` x `height` images.
 win::HBITMAP StretchedStrip(const ToolbarArt& art, int width, int height) {
     auto* strip = static_cast<win::HBITMAP>(win::LoadImageW(
         art.instance, reinterpret_cast<win::LPCWSTR>(art.bitmapId), IMAGE_BITMAP, 0, 0, 0));
-    if (!strip) {
-        return nullptr;
+    win::HBITMAP stretched = StretchedBitmap(strip, width * art.count, height);
+    if (strip) {
+        win::DeleteObject(strip);
     }
-    win::HDC screen = win::GetDC(nullptr);
-    win::HDC from = win::CreateCompatibleDC(screen);
-    win::HDC to = win::CreateCompatibleDC(screen);
-    win::HBITMAP stretched = win::CreateCompatibleBitmap(screen, width * art.count, height);
-    win::HGDIOBJ oldFrom = win::SelectObject(from, strip);
-    win::HGDIOBJ oldTo = win::SelectObject(to, stretched);
-    win::SetStretchBltMode(to, HALFTONE);
-    win::SetBrushOrgEx(to, 0, 0, nullptr);
-    win::StretchBlt(to, 0, 0, width * art.count, height, from, 0, 0, art.width * art.count,
-                    art.height, SRCCOPY);
-    win::SelectObject(from, oldFrom);
-    win::SelectObject(to, oldTo);
-    win::DeleteDC(from);
-    win::DeleteDC(to);
-    win::ReleaseDC(nullptr, screen);
-    win::DeleteObject(strip);
     return stretched;
 }
 
