@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -172,10 +173,16 @@ TEST_F(AboutDialog, ClickOpensTheSiteAndEscapeThenCloses) {
 }
 
 // The link has its letter, from the label before it: Alt+W brings the focus to it, as on Windows,
-// without opening the site.
+// without opening the site. The label shows its letter marked, not as "&Web:".
 TEST_F(AboutDialog, AltWMovesToTheLink) {
     current.whileOpen = [](HWND dialog) {
         QWidget* box = WidgetForWindow(dialog)->window();
+        const QList<QLabel*> labels = box->findChildren<QLabel*>();
+        const auto web = std::find_if(labels.begin(), labels.end(), [](QLabel* label) {
+            return label->accessibleName() == u"Web:"_qs;
+        });
+        ASSERT_NE(web, labels.end()) << "a label named Web:";
+        EXPECT_EQ((*web)->text(), u"<u>W</u>eb:"_qs);
         QApplication::setActiveWindow(box); // as the shown dialog is on a screen
         LinkWidget(dialog)->clearFocus();
         QTest::keyClick(box, Qt::Key_W, Qt::AltModifier);

@@ -212,6 +212,26 @@ HWND FirstTabStop(HWND dialog) {
     return nullptr;
 }
 
+// A label's text with its letter underlined and "&&" as one "&", for a label that is no buddy:
+// QLabel marks the letter only for a buddy, and a button as its buddy would be pressed by it.
+void ShowLetter(QLabel* label) {
+    const QString text = label->text();
+    QString plain;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool marked = text[i] == u'&' && i + 1 < text.size();
+        if (marked) {
+            ++i;
+        }
+        plain += text[i];
+        const QString character = QString(text[i]).toHtmlEscaped();
+        shown += marked && text[i] != u'&' ? QStringLiteral("<u>%1</u>").arg(character) : character;
+    }
+    label->setTextFormat(Qt::RichText);
+    label->setText(shown);
+    label->setAccessibleName(plain);
+}
+
 // A static text just before a control that takes the focus is its label: the label's letter moves
 // the focus there, without pressing a button, and an edit or list box is named by it for a screen
 // reader, as on Windows.
@@ -230,6 +250,7 @@ void LabelBoxes(HWND dialog) {
         } else if (label && (control->style & WS_TABSTOP)) {
             QPointer<QWidget> target = control->widget;
             auto* letter = new QShortcut(QKeySequence::mnemonic(label->text()), label);
+            ShowLetter(label);
             QObject::connect(letter, &QShortcut::activated, label, [target] {
                 if (target) {
                     target->setFocus(Qt::ShortcutFocusReason);
