@@ -5,6 +5,7 @@
 #include "platform/accessibility/accessible_client.h"
 #include "platform/win32/accessibility/accessible_window.h"
 #include "platform/win32/accessibility/automation_provider.h"
+#include "platform/win32/accessibility/exposed_areas.h"
 #include "platform/win32/system/ole_libraries.h"
 #include "platform/win32/windows_api.h"
 
@@ -21,17 +22,6 @@ constexpr win::HRESULT Done = 0;
 constexpr win::HRESULT NotAnObject = 1; // S_FALSE: the child is a simple element
 constexpr auto NoSuchChild = static_cast<win::HRESULT>(0x80070057);
 constexpr auto NoMemory = static_cast<win::HRESULT>(0x8007000E);
-
-struct Exposure {
-    AccessibleClientArea area;
-    AccessibleContent last;   // as last painted, for telling readers what changed
-    bool listFocused = false; // a list had the focus when last painted
-};
-
-std::map<win::HWND, Exposure>& ExposedWindows() {
-    static std::map<win::HWND, Exposure> windows;
-    return windows;
-}
 
 bool IsSelf(const win::VARIANT& child) {
     return child.vt == win::VT_I4 && child.lVal == CHILDID_SELF;
@@ -338,11 +328,6 @@ void DescribeWindow(HWND, const WCHAR*) {}
 void ForgetAccessibleWindow(win::HWND window) {
     ForgetAutomationProvider(window);
     ExposedWindows().erase(window);
-}
-
-const AccessibleClientArea* ExposedArea(win::HWND window) {
-    auto found = ExposedWindows().find(window);
-    return found == ExposedWindows().end() ? nullptr : &found->second.area;
 }
 
 // The text may have changed whenever the window was painted again.

@@ -9,6 +9,3 @@ win::LRESULT AnswerAccessibleObjectRequest(win::HWND window, win::WPARAM wParam,
 
 // The window is going: nothing of its exposure stays for a later window of the same handle.
 void ForgetAccessibleWindow(win::HWND window);
-
-// What the program registered for a window's client area; none for a window not exposed.
-const AccessibleClientArea* ExposedArea(win::HWND window);

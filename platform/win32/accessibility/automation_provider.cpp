@@ -5,7 +5,7 @@
 // of words, the rows as drawn (lines), the starts after line ends (paragraphs), screenfuls of rows
 // (pages) and the whole text. Rectangles cover the characters on screen, one per row.
 #include "platform/win32/accessibility/automation_provider.h"
-#include "platform/win32/accessibility/accessible_window.h"
+#include "platform/win32/accessibility/exposed_areas.h"
 #include "platform/win32/system/ole_libraries.h"
 
 #include <algorithm>
