@@ -1,5 +1,7 @@
 // Runs the suites inside an application object on Qt's offscreen platform, with settings and the
 // instance socket in folders of the process's own, removed at the end.
+#include "platform/accessibility/accessible_client.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,5 +20,6 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path() + QStringLiteral("/run")));
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibleInterfaces(); // as the program does at its start
     return RUN_ALL_TESTS();
 }

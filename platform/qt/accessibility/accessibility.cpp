@@ -589,6 +589,7 @@ void InstallAccessibleInterfaces() {
     static bool installed = false;
     if (!installed) {
         QAccessible::installFactory(MakeInterface);
+        SetClientPaintedHook(AccessibleClientPainted);
         installed = true;
     }
 }

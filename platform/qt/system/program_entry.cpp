@@ -1,4 +1,5 @@
 #include "platform/system/program_entry.h"
+#include "platform/accessibility/accessible_client.h"
 #include "platform/qt/bars/reader_style.h"
 #include "platform/qt/instance/instance_link.h"
 #include "platform/qt/instance/launch_feedback.h"
@@ -56,6 +57,7 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
     }
     QApplication::setApplicationName(QStringLiteral("Lumera"));
     UseReaderStyle();
+    InstallAccessibleInterfaces();
     // Ties the window to its menu entry, for its icon and name in the desktop's task list.
     QGuiApplication::setDesktopFileName(QStringLiteral("lumera"));
     // The program ends when its message loop sees the quit message, not when a window closes.

@@ -1,5 +1,4 @@
 #include "platform/qt/windows/window_widgets.h"
-#include "platform/accessibility/accessible_client.h"
 #include "platform/bars/scroll_bar.h"
 #include "platform/qt/bars/flat_scroll_bar.h"
 #include "platform/qt/bars/menu_object.h"
@@ -82,6 +81,8 @@ void SendScrollRequest(HWND window, QScrollBar* bar, WORD request, int position)
     }
 }
 
+void (*clientPainted)(HWND window) = nullptr;
+
 // The MK_ flags of the keys held, as a mouse message's wParam carries them.
 int MouseKeyFlags(Qt::KeyboardModifiers modifiers) {
     return static_cast<int>(((modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0) |
@@ -118,7 +119,9 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     PaintClientArea(window_, painter, event->region());
     painter.end();
     NoteClientAreaShown(window_);
-    AccessibleClientPainted(window_);
+    if (clientPainted) {
+        clientPainted(window_);
+    }
 }
 
 void ClientArea::showEvent(QShowEvent*) {
@@ -224,8 +227,11 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+void SetClientPaintedHook(void (*painted)(HWND window)) {
+    clientPainted = painted;
+}
+
 void BuildFrame(HWND window) {
-    InstallAccessibleInterfaces();
     auto* frame = new FrameWindow(window);
     window->widget = frame;
     auto* column = new QVBoxLayout(frame);

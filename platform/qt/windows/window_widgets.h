@@ -66,6 +66,10 @@ class MenuBar : public QMenuBar {
 // The custom event that asks a client area to have its window painted.
 constexpr int PaintRequestEventType = 1000 + 0x0F;
 
+// Told after each paint of a client area, which is when what it shows may have changed. The
+// accessibility support sets it when it installs itself: the window code knows nothing else of it.
+void SetClientPaintedHook(void (*painted)(HWND window));
+
 // Builds the parts of a top-level window: menu bar, client area, scroll bar on the side the
 // extended style asks for.
 void BuildFrame(HWND window);
