@@ -1,7 +1,9 @@
 // The program's procedures behind the system's: dialogs run by the system's dialog manager from
-// the compiled templates, and a system control subclassed by the program.
+// the compiled templates, a system control subclassed by the program, and a window destroyed while
+// it is shown full screen.
 #include "platform/dialogs/dialog.h"
 #include "platform/win32/windows_api.h"
+#include "platform/windows/window.h"
 #include "platform/windows/window_subclass.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,38 @@ TEST(Subclass, TheProgramsProcedureSeesTheControlsMessagesAndHandsThemOn) {
     SetWindowTextW(edit, u"Noach");
     EXPECT_EQ(textsSeen.size(), 1u);
     DestroyWindow(edit);
+}
+
+// The reader stores its window's place as the window is destroyed: a window destroyed while full
+// screen still tells its normal place then.
+RECT placeAtDestroy{};
+
+LRESULT PlaceStoringProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(window, &placement);
+        placeAtDestroy = placement.rcNormalPosition;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(FullScreen, AWindowDestroyedFullScreenTellsItsNormalPlaceToTheEnd) {
+    WNDCLASSW storing{};
+    storing.lpfnWndProc = PlaceStoringProc;
+    storing.lpszClassName = u"LumeraFullScreenTest";
+    ASSERT_NE(RegisterClassW(&storing), 0);
+    HWND window =
+        CreateWindowExW(0, storing.lpszClassName, u"Lumera", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
+                        80, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(SetWindowFullScreen(window, TRUE));
+    RECT shown{};
+    GetWindowRect(window, &shown);
+    EXPECT_EQ(shown.right - shown.left, 300) << "the normal rectangle while full screen";
+    DestroyWindow(window);
+    EXPECT_EQ(placeAtDestroy.right - placeAtDestroy.left, 300);
+    EXPECT_EQ(placeAtDestroy.bottom - placeAtDestroy.top, 200);
 }
 
 } // namespace

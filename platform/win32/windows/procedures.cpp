@@ -1,5 +1,6 @@
 #include "platform/win32/windows/procedures.h"
 #include "platform/win32/accessibility/accessible_window.h"
+#include "platform/win32/windows/full_screen.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ win::LRESULT CALLBACK ProgramWindowProc(win::HWND window, win::UINT message, win
                                         win::LPARAM lParam) {
     if (message == WM_NCDESTROY) {
         ForgetAccessibleWindow(window);
+        ForgetFullScreen(window);
     }
     if (message == WM_GETOBJECT) {
         if (win::LRESULT answer = AnswerAccessibleObjectRequest(window, wParam, lParam)) {

@@ -1,59 +1,14 @@
 #include "platform/windows/window.h"
+#include "platform/win32/windows/full_screen.h"
 #include "platform/win32/windows/procedures.h"
 #include "platform/win32/windows_api.h"
 
 #include <cstddef>
+#include <cstring>
 
 static_assert(sizeof(CREATESTRUCTW) == sizeof(win::CREATESTRUCTW));
 static_assert(offsetof(CREATESTRUCTW, dwExStyle) == offsetof(win::CREATESTRUCTW, dwExStyle));
 static_assert(sizeof(WINDOWPLACEMENT) == sizeof(win::WINDOWPLACEMENT));
-
-namespace {
-
-// What a window shown full screen comes back to.
-struct NormalWindow {
-    win::WINDOWPLACEMENT placement;
-    win::RECT rect;
-    win::LONG_PTR style;
-};
-
-std::map<win::HWND, NormalWindow>& FullScreenWindows() {
-    static std::map<win::HWND, NormalWindow> windows;
-    return windows;
-}
-
-const NormalWindow* NormalOf(HWND window) {
-    auto found = FullScreenWindows().find(Real(window));
-    return found != FullScreenWindows().end() ? &found->second : nullptr;
-}
-
-void EnterFullScreen(win::HWND window) {
-    NormalWindow normal{};
-    normal.placement.length = sizeof normal.placement;
-    win::GetWindowPlacement(window, &normal.placement);
-    win::GetWindowRect(window, &normal.rect);
-    normal.style = win::GetWindowLongPtrW(window, GWL_STYLE);
-    win::MONITORINFO screen{};
-    screen.cbSize = sizeof screen;
-    win::GetMonitorInfoW(win::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &screen);
-    FullScreenWindows()[window] = normal;
-    win::SetWindowLongPtrW(window, GWL_STYLE, normal.style & ~(WS_CAPTION | WS_THICKFRAME));
-    const win::RECT& area = screen.rcMonitor;
-    win::SetWindowPos(window, nullptr, area.left, area.top, area.right - area.left,
-                      area.bottom - area.top, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-}
-
-void LeaveFullScreen(win::HWND window) {
-    auto found = FullScreenWindows().find(window);
-    NormalWindow normal = found->second;
-    FullScreenWindows().erase(found);
-    win::SetWindowLongPtrW(window, GWL_STYLE, normal.style);
-    win::SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    win::SetWindowPlacement(window, &normal.placement);
-}
-
-} // namespace
 
 ATOM RegisterClassW(const WNDCLASSW* windowClass) {
     if (!windowClass || !windowClass->lpszClassName) {
@@ -86,7 +41,6 @@ HWND CreateWindowExW(DWORD exStyle, const WCHAR* className, const WCHAR* title, 
 }
 
 BOOL DestroyWindow(HWND window) {
-    FullScreenWindows().erase(Real(window));
     return win::DestroyWindow(Real(window));
 }
 
@@ -119,7 +73,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
 }
 
 BOOL GetWindowRect(HWND window, RECT* rect) {
-    if (const NormalWindow* normal = NormalOf(window); normal && rect) {
+    if (const NormalWindow* normal = NormalPlaceOf(Real(window)); normal && rect) {
         *rect = RECT{normal->rect.left, normal->rect.top, normal->rect.right, normal->rect.bottom};
         return TRUE;
     }
@@ -131,7 +85,7 @@ BOOL GetClientRect(HWND window, RECT* rect) {
 }
 
 BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
-    if (const NormalWindow* normal = NormalOf(window); normal && placement) {
+    if (const NormalWindow* normal = NormalPlaceOf(Real(window)); normal && placement) {
         std::memcpy(placement, &normal->placement, sizeof *placement);
         return TRUE;
     }
@@ -157,20 +111,6 @@ BOOL SetForegroundWindow(HWND window) {
 
 int GetSystemMetrics(int index) {
     return win::GetSystemMetrics(index);
-}
-
-BOOL SetWindowFullScreen(HWND window, BOOL fullScreen) {
-    win::HWND real = Real(window);
-    if (!window || !win::IsWindow(real) || (win::GetWindowLongPtrW(real, GWL_STYLE) & WS_CHILD)) {
-        return FALSE;
-    }
-    bool shown = NormalOf(window) != nullptr;
-    if (fullScreen && !shown) {
-        EnterFullScreen(real);
-    } else if (!fullScreen && shown) {
-        LeaveFullScreen(real);
-    }
-    return TRUE;
 }
 
 int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN,
