@@ -6,6 +6,11 @@ from lumera_e2e import Settings, fail, start_reader, wait_for
 
 SCREEN = (0, 0, 1280, 1024)
 
+
+def stored_place(values):
+    return tuple(values.get(name) for name in ("Left", "Top", "Width", "Height"))
+
+
 with Settings() as settings:
     reader = start_reader(settings)
     reader.keys("ctrl+plus", "ctrl+plus", "ctrl+minus", "ctrl+equal")
@@ -23,12 +28,17 @@ with Settings() as settings:
         reader.keys(leave)
         wait_for(lambda: reader.geometry() == normal, "%s did not give the window back: %s" % (
             leave, reader.geometry()))
+    # The place a normal window stores (on Windows its frame's, around what X shows).
+    reader.quit()
+    normal = stored_place(settings.values())
+
+    reader = start_reader(settings)
     reader.keys("F11", "ctrl+0")
     reader.quit()
     values = settings.values()
     if values.get("FontSize", 0) != 0:
         fail("Ctrl+0 left FontSize at %s" % values.get("FontSize"))
-    stored = (values.get("Left"), values.get("Top"), values.get("Width"), values.get("Height"))
+    stored = stored_place(values)
     if stored != normal or values.get("showCmd") != 1:
         fail("closed full screen, the stored place is %s, showCmd %s; normal was %s" % (
             stored, values.get("showCmd"), normal))
