@@ -23,9 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its window-system plugins at run time, so no library link names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 # Opening the web site and the update page goes through the desktop's browser; Read Aloud speaks
-# through Qt's flite engine, or speech-dispatcher where the desktop runs it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "xdg-utils, qt6-speech-flite-plugin, qt6-speech-speechd-plugin")
+# through speech-dispatcher where the desktop runs it (flite's library is linked in).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-speech-speechd-plugin")
 set(CPACK_STRIP_FILES ON)
 # The files' times in the package are the release's (LUMERA_RELEASE_EPOCH).
 configure_file(${CMAKE_SOURCE_DIR}/cmake/CPackOptions.cmake.in ${CMAKE_BINARY_DIR}/CPackOptions.cmake

@@ -1,8 +1,10 @@
 // The speech module: the engine is chosen and opened, and its voice made over it.
 //
-// The engine is speech-dispatcher where the desktop runs it (the reader then hears the voice
-// chosen for their screen reader), else flite, which needs no service.
+// The engine is speech-dispatcher, through Qt TextToSpeech, where the desktop runs it (the reader
+// then hears the voice chosen for their screen reader), else flite, which needs no service,
+// driven here through its own library.
 #include "platform/qt/speech/speech_module.h"
+#include "platform/qt/speech/speech_module_flite_voice.h"
 #include "platform/qt/speech/speech_module_voice.h"
 #include "platform/qt/system/module_loading.h"
 
@@ -25,16 +27,9 @@ bool SpeechDispatcherRunning() {
 const SpeechHost* host = nullptr;
 
 SpeechVoice* Open(const WCHAR** reason) {
-    const QStringList engines = QTextToSpeech::availableEngines();
-    QString engine = QStringLiteral("flite");
-    if (SpeechDispatcherRunning() && engines.contains(QStringLiteral("speechd"))) {
-        engine = QStringLiteral("speechd");
-    } else if (!engines.contains(engine)) {
-        engine = engines.isEmpty() ? QString() : engines.front();
-    }
-    if (engine.isEmpty()) {
-        *reason = u"No speech engine is installed.";
-        return nullptr;
+    const QString engine = QStringLiteral("speechd");
+    if (!SpeechDispatcherRunning() || !QTextToSpeech::availableEngines().contains(engine)) {
+        return MakeFliteVoice(host, reason);
     }
     auto speech = std::make_unique<QTextToSpeech>(engine);
     if (speech->state() == QTextToSpeech::Error) {

@@ -1,17 +1,14 @@
-// The speech voice on Linux: Qt TextToSpeech, in a module of its own loaded on first use.
+// The speech voice on Linux: flite, or speech-dispatcher through Qt TextToSpeech, in a module of
+// its own loaded on first use.
 #include "platform/qt/speech/speech_module.h"
 #include "platform/qt/system/module_loading.h"
 #include "platform/speech/speech_backend.h"
 #include "platform/windows/window.h"
 
-#include <QDir>
-#include <QLibraryInfo>
-
-// One of Qt's speech engines is there; nothing is loaded to find out.
+// flite's library is linked into the speech module, so an engine is there wherever the module
+// is; whether it reaches a sound server is only known once it is opened.
 bool SystemSpeechEngineInstalled() {
-    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                       QStringLiteral("/texttospeech"));
-    return !plugins.entryList(QDir::Files).isEmpty();
+    return true;
 }
 
 SpeechVoice* OpenSystemSpeechVoice(const WCHAR** reason) {
