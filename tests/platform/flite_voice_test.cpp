@@ -1,5 +1,6 @@
 // The flite voice against a sound server of the test's own with a silent output: the streams'
-// events come in order as the sound is heard, a pause holds them, and a stop drops the rest.
+// events come in order as the sound is heard, a pause holds them, a stop drops the rest, and a
+// reading whose server has gone still comes to its end.
 #include "bench/speech/audio_server.h"
 #include "platform/qt/speech/speech_module_flite_voice.h"
 
@@ -130,3 +131,29 @@ TEST_F(FliteVoiceTest, AStopDropsTheRestAndTheNextTextIsSpoken) {
 }
 
 } // namespace
+
+TEST_F(FliteVoiceTest, WhenTheServerHasGoneEveryStreamStillEnds) {
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    {
+        AudioServer gone;
+        ASSERT_TRUE(gone.Start());
+        const WCHAR* reason = nullptr;
+        voice.reset(MakeFliteVoice(&host, &reason));
+        ASSERT_TRUE(voice);
+    }
+    // More than the voice makes ahead, so that some are still waiting to be made.
+    std::vector<Heard> expected;
+    for (int i = 0; i < 4; ++i) {
+        DWORD number = 0;
+        ASSERT_TRUE(voice->Speak(u"In the beginning.", SPF_ASYNC, &number));
+        expected.insert(expected.end(), {{SPEI_START_INPUT_STREAM, number},
+                                         {SPEI_SENTENCE_BOUNDARY, number},
+                                         {SPEI_END_INPUT_STREAM, number}});
+        ASSERT_TRUE(voice->SpeakSilence(700, &number));
+        expected.insert(expected.end(),
+                        {{SPEI_START_INPUT_STREAM, number}, {SPEI_END_INPUT_STREAM, number}});
+    }
+    EXPECT_TRUE(HearUntilEnd(expected.back().stream));
+    qputenv("PULSE_SERVER", server);
+    EXPECT_EQ(heard, expected);
+}

@@ -266,7 +266,7 @@ class FliteVoice final : public SpeechVoice {
         const std::vector<std::int16_t> chunk = timeline_.NextChunk(ChunkSamples);
         const unsigned reading = reading_;
         lock.unlock();
-        bool written = output_.IsOpen() || Open();
+        bool written = output_.IsOpen() || OpenOutput();
         written = written && output_.Write(chunk.data(), chunk.size());
         const std::int64_t unheard = output_.Unheard();
         lock.lock();
@@ -274,9 +274,13 @@ class FliteVoice final : public SpeechVoice {
             return;
         }
         if (!written) {
-            // The server has gone: what is left is taken as heard, so that the reading ends.
-            timeline_.Wrote(static_cast<std::size_t>(timeline_.Unwritten()));
+            // No server takes the sound: every stream left is taken as heard, so that the
+            // reading ends.
+            for (const Stream& stream : queue_) {
+                timeline_.Append(stream.number, !stream.words.empty(), stream.length, {});
+            }
             queue_.clear();
+            timeline_.Wrote(static_cast<std::size_t>(timeline_.Unwritten()));
             Announce(timeline_.Written());
             lock.unlock();
             output_.Close();
@@ -291,7 +295,7 @@ class FliteVoice final : public SpeechVoice {
     // samples are already on their way (PulseAudio's null output, idle, ends a block of up to two
     // seconds first). A little silence is written ahead, and it blocks until the output plays:
     // from then on the latency the server gives is what is still to be heard.
-    bool Open() {
+    bool OpenOutput() {
         static const std::vector<std::int16_t> lead(LeadSamples, 0);
         return output_.Open(PlayRate) && output_.Write(lead.data(), lead.size());
     }

@@ -3,10 +3,10 @@
 // start and end are announced as the engine goes from one state to the next. Silences are timed
 // here.
 //
-// An engine does not always say that a sentence has ended (flite under PulseAudio has been seen
-// to fall silent for good in a long article), so each sentence is watched: when the engine has
-// not ended it well after its length read at the chosen speed, it is taken as ended and the
-// reading goes on with the next.
+// It speaks through speech-dispatcher. An engine does not always say that a sentence has ended
+// (Qt's flite engine under PulseAudio has been seen to fall silent for good in a long article),
+// so each sentence is watched: when the engine has not ended it well after its length read at
+// the chosen speed, it is taken as ended and the reading goes on with the next.
 #include "platform/qt/speech/speech_module_voice.h"
 
 #include <QObject>
