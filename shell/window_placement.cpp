@@ -98,6 +98,16 @@ Placement FitOnScreen(LONG left, LONG top, LONG width, LONG height) {
     return placement;
 }
 
+// A window left where the system put it learns its size now, while hidden, as a moved one does.
+// Windows sends the first size message only as it shows the window, after the frame and its
+// scroll bar are drawn: a scroll bar set for the article laid out before would be drawn there,
+// then drawn again at once for the article laid out at the window's size.
+void TellSizeBeforeShowing(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    SendMessageW(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+}
+
 } // namespace
 
 void RestoreWindowPlacement(HWND window, int showCommand) {
@@ -111,6 +121,8 @@ void RestoreWindowPlacement(HWND window, int showCommand) {
     if (width > 0 || height > 0) {
         const Placement placement = FitOnScreen(left, top, width, height);
         MoveWindow(window, placement.left, placement.top, placement.width, placement.height, TRUE);
+    } else if (showCmd != SW_SHOWMAXIMIZED) {
+        TellSizeBeforeShowing(window);
     }
     ShowWindow(window, showCmd);
 }

@@ -257,15 +257,17 @@ void OnViewSize(HWND window, int width, int height) {
     }
     view->Left = placed.left;
     view->Top = placed.top;
-    if (width == view->Width && height == view->Height) {
+    // The view's size is the size less the toolbar's height: set against the size before that is
+    // taken, no size would ever be found unchanged, and every size message would lay the article
+    // out and draw the scroll bar again.
+    const int toolbarHeight = ToolbarHeight();
+    if (width == view->Width && height - toolbarHeight == view->Height) {
         return;
     }
     if (AppSettings.Toolbar) {
-        const int toolbarHeight = ToolbarHeight();
         MoveWindow(AppSettings.Toolbar, 0, 0, width, toolbarHeight, TRUE);
-        height -= toolbarHeight;
     }
-    ResizeReaderView(view, width, height);
+    ResizeReaderView(view, width, height - toolbarHeight);
     if (FitFontToView(view)) {
         LayoutArticle(view, view->Text, false);
     }
