@@ -92,20 +92,31 @@ TEST_F(FliteVoiceTest, TheEventsComeInOrderAsTheSoundIsHeard) {
 }
 
 TEST_F(FliteVoiceTest, APauseHoldsTheEventsUntilTheVoiceResumes) {
+    // The first sentence takes about three seconds, longer than the wait below.
     DWORD first = 0;
     DWORD second = 0;
-    voice->SetRate(SpeechSlowestRate);
-    ASSERT_TRUE(voice->Speak(u"In the beginning God created the heaven.", SPF_ASYNC, &first));
+    ASSERT_TRUE(
+        voice->Speak(u"In the beginning God created the heaven and the earth.", SPF_ASYNC, &first));
     ASSERT_TRUE(voice->Speak(u"And the earth.", SPF_ASYNC, &second));
     ASSERT_TRUE(HearUntil([&] { return !heard.empty(); }));
     voice->Pause();
-    QTest::qWait(300); // what the server held when the pause came may still be heard
+    // What was heard before the pause took hold may still be told; then nothing more.
+    QElapsedTimer quiet;
+    quiet.start();
+    HearUntil([&, seen = heard.size()]() mutable {
+        if (heard.size() != seen) {
+            seen = heard.size();
+            quiet.restart();
+        }
+        return quiet.elapsed() > 500;
+    });
     heard.clear();
-    HearUntil([] { return false; }, 2000);
+    HearUntil([] { return false; }, 3000);
     EXPECT_EQ(heard, std::vector<Heard>{}) << "nothing is heard while paused";
     voice->Resume();
     ASSERT_TRUE(HearUntilEnd(second));
-    EXPECT_EQ(heard.front().stream, first) << "the first sentence goes on where it was paused";
+    EXPECT_EQ(heard.front(), (Heard{SPEI_END_INPUT_STREAM, first}))
+        << "the first sentence goes on where it was paused";
 }
 
 TEST_F(FliteVoiceTest, AStopDropsTheRestAndTheNextTextIsSpoken) {
