@@ -270,6 +270,26 @@ TEST_F(MainView, ResizingLaysTheArticleOutAgainInsideTheGutter) {
     EXPECT_EQ(toolbar.right - toolbar.left, client.right);
 }
 
+// The system sends a size message as it shows a window that already knows its size: the view,
+// already fitted, lays nothing out again and leaves the scroll bar as it is, so that the bar is
+// not drawn twice at the start.
+TEST_F(MainView, ASizeMessageForTheSizeTheViewHasChangesNothing) {
+    OpenMainWindow();
+    ASSERT_GT(View().MaxScroll, 5);
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = View().Width;
+    const int height = View().Height;
+    View().ScrollPos = 5; // the bar still shows 0
+    Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    EXPECT_EQ(View().Width, width);
+    EXPECT_EQ(View().Height, height);
+    EXPECT_EQ(ScrollBar()->value(), 0) << "the scroll bar was set again";
+    Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right - 40, client.bottom));
+    EXPECT_EQ(View().Width, width - 40);
+    EXPECT_EQ(ScrollBar()->value(), 5) << "a new size sets the bar";
+}
+
 // On a screen of another resolution the window takes the place the system suggests and the article
 // is laid out again for it, from the same text at the top.
 TEST_F(MainView, AnotherResolutionTakesTheSuggestedPlaceAndLaysTheArticleOutAgain) {
