@@ -47,10 +47,11 @@ struct FliteVoiceEntry {
     cst_voice* (*enroll)(const char*);
 };
 
-// The names Qt's flite engine gave these voices, so that a stored choice still finds its voice.
+// The names and order of Qt's flite engine, so that a stored choice still finds its voice and the
+// first, heard when none is chosen, is still slt.
 constexpr FliteVoiceEntry FliteVoices[] = {
-    {u"kal", register_cmu_us_kal}, {u"kal16", register_cmu_us_kal16}, {u"rms", register_cmu_us_rms},
-    {u"slt", register_cmu_us_slt}, {u"awb", register_cmu_us_awb},
+    {u"slt", register_cmu_us_slt}, {u"rms", register_cmu_us_rms}, {u"kal16", register_cmu_us_kal16},
+    {u"kal", register_cmu_us_kal}, {u"awb", register_cmu_us_awb},
 };
 
 class FliteVoice final : public SpeechVoice {
