@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 TEST(DialogTemplate, IndexTemplateIsResizableCentredAndHasNoControls) {
     DialogTemplate dialog;
     ASSERT_TRUE(LoadDialogTemplate(118, &dialog));
@@ -54,5 +56,29 @@ TEST(DialogTemplate, RefusesWhatItDoesNotUnderstand) {
         dialog.caption = QStringLiteral("unchanged");
         EXPECT_FALSE(ParseDialogTemplate(QString::fromUtf8(text), &dialog)) << text;
         EXPECT_EQ(dialog.caption, QStringLiteral("unchanged")) << text;
+    }
+}
+
+// A label just before a box or a button gives it its letter (Alt and the letter moves there), so
+// every such label has one, and no two controls of a dialog share a letter.
+TEST(DialogTemplate, EveryLabelledControlHasALetterOfItsOwn) {
+    for (int id : {103, 105, 115, 118, 120, 130}) {
+        DialogTemplate dialog;
+        ASSERT_TRUE(LoadDialogTemplate(static_cast<WORD>(id), &dialog)) << id;
+        QSet<QChar> letters;
+        const DialogControlTemplate* label = nullptr;
+        for (const DialogControlTemplate& control : dialog.controls) {
+            const bool isLabel = control.className.compare(u"STATIC", Qt::CaseInsensitive) == 0 &&
+                                 !control.HasStyle(u"SS_BITMAP");
+            if (label && !isLabel && control.HasStyle(u"WS_TABSTOP")) {
+                const qsizetype mark = label->text.indexOf(u'&');
+                ASSERT_TRUE(mark >= 0 && mark + 1 < label->text.size())
+                    << id << ": " << label->text.toStdString();
+                const QChar letter = label->text[mark + 1].toLower();
+                EXPECT_FALSE(letters.contains(letter)) << id << ": " << label->text.toStdString();
+                letters.insert(letter);
+            }
+            label = isLabel ? &control : nullptr;
+        }
     }
 }
