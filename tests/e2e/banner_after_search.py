@@ -2,9 +2,7 @@
 window then painted afresh: the banner at the bottom of the view is there whole or not at all,
 never cut by the rows painted over its upper part."""
 
-import time
-
-from lumera_e2e import Settings, fail, screenshot, start_reader, window_pixels
+from lumera_e2e import Settings, fail, screenshot, start_reader
 
 RED = (0xFF, 0x00, 0x00)
 WORD = "tribe"
@@ -26,10 +24,10 @@ SETTINGS = """Windows Registry Editor Version 5.00
 with Settings() as settings:
     settings.write(SETTINGS)
     reader = start_reader(settings)
+    before = reader.drawn()
     reader.keys("F3")
-    time.sleep(1)
+    picture = reader.changed(before, "F3 did not move to the match")
     screenshot("banner-after-search")
-    picture = window_pixels(reader.window)
     reds = [
         (x, y)
         for y in range(picture.height // 2, picture.height)

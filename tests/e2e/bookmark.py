@@ -3,9 +3,7 @@ same item asks before removing it, and Cancel removes it and stops the question 
 stored list of thousands of entries, repeats and numbers of no article among them, opens the index
 at once and is stored back with each article once."""
 
-import time
-
-from lumera_e2e import KEY, Settings, fail, start_reader, wait_for, xdotool
+from lumera_e2e import KEY, Settings, fail, never, press, start_reader, wait_for, xdotool
 
 
 def bookmark_item(reader):
@@ -13,14 +11,13 @@ def bookmark_item(reader):
 
 
 def question_open():
-    return bool(xdotool("search", "--onlyvisible", "--name", "^Bookmark$"))
+    return xdotool("search", "--onlyvisible", "--name", "^Bookmark$")
 
 
 with Settings() as settings:
     reader = start_reader(settings)
     bookmark_item(reader)
-    if question_open():
-        fail("marking asked a question")
+    never(question_open, "marking asked a question")
     reader.quit()
     lesson = settings.values()["Lesson"]
     if settings.values().get("Bookmarks") != bytes([lesson, 0, 0, 0]):
@@ -28,17 +25,12 @@ with Settings() as settings:
 
     reader = start_reader(settings)
     bookmark_item(reader)
-    time.sleep(0.5)
-    if not question_open():
-        fail("no question before removing the mark")
-    xdotool("key", "Escape")  # Cancel
-    time.sleep(0.5)
-    if question_open():
-        fail("the question stayed open")
+    question = wait_for(question_open, "no question before removing the mark")
+    press(question, "Escape")  # Cancel
+    wait_for(lambda: not question_open(), "the question stayed open")
     bookmark_item(reader)  # marks again
     bookmark_item(reader)  # removes without asking
-    if question_open():
-        fail("asked again after Cancel")
+    never(question_open, "asked again after Cancel")
     reader.quit()
     if settings.values().get("Bookmarks") != bytes([0, 0]):
         fail("stored bookmarks %s after removing" % settings.values().get("Bookmarks"))
@@ -54,9 +46,9 @@ for units in (5000, 65534):
         settings.write(long_list(units))
         reader = start_reader(settings)
         reader.keys("ctrl+d")
-        wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Choose Section$"),
-                 "%d stored bookmarks: the index did not open" % units)
-        xdotool("key", "Escape")
+        index = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Choose Section$"),
+                         "%d stored bookmarks: the index did not open" % units)
+        press(index, "Escape")
         reader.quit()
         kept = []
         for n in ((i * 7919) % 70 for i in range(units)):

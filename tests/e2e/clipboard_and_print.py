@@ -6,16 +6,15 @@ and its numbered footer, and the margins and the choice are stored."""
 import os
 import subprocess
 import sys
-import time
 
 from lumera_e2e import (
     Settings,
     fail,
+    press,
     screenshot,
     start_reader,
     wait_for,
     window_named,
-    xdotool,
 )
 
 CLI = sys.argv[2]
@@ -38,27 +37,25 @@ def clipboard():
 with SettingsAtHome() as settings:
     reader = start_reader(settings)
     reader.keys("ctrl+c")
-    copied = clipboard()
+    copied = wait_for(clipboard, "Ctrl+C put nothing on the clipboard")
     if b"\n" not in copied or b"\r" in copied:
         fail("the clipboard's line ends are not LF: %r" % copied[:80])
     reader.keys("ctrl+e")
-    appended = clipboard()
-    if appended != copied + copied:
-        fail("Append did not leave two copies one after the other")
+    wait_for(lambda: clipboard() == copied + copied,
+             "Append did not leave two copies one after the other")
 
     reader.keys("ctrl+p")
-    wait_for(lambda: window_named("Page Setup"), "no page setup")
+    page_setup = wait_for(lambda: window_named("Page Setup"), "no page setup")
     screenshot("page_setup")
-    xdotool("key", "Return")
-    time.sleep(1)
-    screenshot("after_return")
+    press(page_setup, "Return")
 
     def printed():
         found = [name for name in os.listdir(settings.folder) if name.endswith(".pdf")]
         path = os.path.join(settings.folder, found[0]) if found else None
         return path if path and os.path.getsize(path) > 0 else None
 
-    pdf = wait_for(printed, "no PDF printed", 20)
+    pdf = wait_for(printed, "no PDF printed", 30)
+    screenshot("after_return")
     reader.quit()
 
     lesson = settings.values()["Lesson"]
@@ -66,7 +63,6 @@ with SettingsAtHome() as settings:
     if copied != expected:
         fail("the clipboard does not hold article %d as lumera-cli text gives it" % lesson)
 
-    time.sleep(0.5)
     text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout
     pages = [page for page in text.decode("utf-8").split("\f") if page.strip()]
     for number, page in enumerate(pages, start=1):

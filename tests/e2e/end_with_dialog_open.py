@@ -4,9 +4,8 @@ what Ctrl+Q would have stored, and the next start comes up as usual."""
 
 import signal
 import subprocess
-import time
 
-from lumera_e2e import Settings, fail, start_reader, wait_for, xdotool
+from lumera_e2e import Settings, fail, press, start_reader, wait_for, xdotool
 
 PINNED = 0x4
 NOT_FOUND = "qqzxqq"  # in no article
@@ -19,36 +18,40 @@ SETTINGS = """Windows Registry Editor Version 5.00
 """ % ",".join("%02x" % ord(c) for c in NOT_FOUND)
 
 
-def lumera_windows():
-    return len(xdotool("search", "--onlyvisible", "--name", "^Lumera$").split())
+def lumera_windows(count):
+    """The windows titled Lumera when there are that many of them."""
+    windows = xdotool("search", "--onlyvisible", "--name", "^Lumera$").split()
+    return windows if len(windows) == count else None
 
 
 def titled(title):
-    return lambda: xdotool("search", "--onlyvisible", "--name", "^%s$" % title) != ""
+    return lambda: xdotool("search", "--onlyvisible", "--name", "^%s$" % title).split()
 
 
-# What opens the dialog, how to see it is open, and the signal that ends the session.
+# The keys that open the dialog, each with how to see what it opened (the windows on the screen
+# then: the next key goes to the one that came last), and the signal that ends the session.
 CASES = [
-    ("about box", ["F1"], lambda: lumera_windows() == 2, signal.SIGTERM),
-    ("index", ["ctrl+d"], titled("Choose Section"), signal.SIGHUP),
-    ("font dialog", ["ctrl+f"], titled("Choose Font"), signal.SIGTERM),
-    ("search dialog", ["alt+F3"], lambda: lumera_windows() == 2, signal.SIGINT),
-    ("page setup", ["ctrl+p"], titled("Page Setup"), signal.SIGTERM),
-    ("message box", ["F3"], lambda: lumera_windows() == 2, signal.SIGTERM),
-    ("message box over the search dialog", ["alt+F3", "Return"], lambda: lumera_windows() == 3,
+    ("about box", [("F1", lambda: lumera_windows(2))], signal.SIGTERM),
+    ("index", [("ctrl+d", titled("Choose Section"))], signal.SIGHUP),
+    ("font dialog", [("ctrl+f", titled("Choose Font"))], signal.SIGTERM),
+    ("search dialog", [("alt+F3", lambda: lumera_windows(2))], signal.SIGINT),
+    ("page setup", [("ctrl+p", titled("Page Setup"))], signal.SIGTERM),
+    ("message box", [("F3", lambda: lumera_windows(2))], signal.SIGTERM),
+    ("message box over the search dialog",
+     [("alt+F3", lambda: lumera_windows(2)), ("Return", lambda: lumera_windows(3))],
      signal.SIGHUP),
 ]
 
 with Settings() as settings:
-    for name, keys, is_open, ending in CASES:
+    for name, steps, ending in CASES:
         settings.write(SETTINGS)
         reader = start_reader(settings)
         reader.keys("Right")  # article 6, to be stored
-        reader.focus()
-        for key in keys:
-            xdotool("key", "--clearmodifiers", key)
-            time.sleep(0.5)
-        wait_for(is_open, "%s: did not open" % name)
+        shown = [reader.window]
+        for key, opened in steps:
+            press(shown[-1], key)
+            windows = wait_for(opened, "%s: %s opened nothing" % (name, key))
+            shown += [window for window in windows if window not in shown]
         reader.process.send_signal(ending)
         try:
             status = reader.process.wait(timeout=10)

@@ -9,7 +9,7 @@ import os
 import subprocess
 import sys
 
-from lumera_e2e import Settings, fail, screenshot, start_reader, wait_for, window_named, xdotool
+from lumera_e2e import Settings, fail, press, screenshot, start_reader, wait_for, window_named
 
 CLI = sys.argv[2]
 CHOOSER = "Export Readings"
@@ -40,9 +40,9 @@ with SettingsAtHome() as settings:
 
     reader = start_reader(settings)
     reader.keys("alt+f", "e")
-    wait_for(lambda: window_named(CHOOSER), "Alt+F, E opened no chooser named " + CHOOSER)
+    chooser = wait_for(lambda: window_named(CHOOSER), "Alt+F, E opened no chooser named " + CHOOSER)
     screenshot("export-readings")
-    xdotool("key", "Return")
+    press(chooser, "Return")
     files = wait_for(lambda: exported(settings.folder), "Enter in the chooser saved no file")
     wait_for(lambda: not window_named(CHOOSER), "the chooser stayed open")
     name = os.path.basename(files[0])

@@ -5,10 +5,12 @@ on that article."""
 import subprocess
 import sys
 
-from lumera_e2e import Settings, fail, screenshot, start_reader, wait_for, window_pixels, xdotool
+from lumera_e2e import (Settings, fail, screenshot, start_reader, steady_pixels, wait_for,
+                        window_pixels, xdotool)
 
 CLI = sys.argv[2]
 START = 1  # the article shown at the start, pinned
+YELLOW = (0xFF, 0xFF, 0x00)  # behind a match
 # Words whose first three matches from article 1 on lie in three different articles.
 CANDIDATES = ["wilderness", "sheep", "dream", "spies"]
 
@@ -25,19 +27,6 @@ def matches(settings, word):
     output = subprocess.run(settings.command(CLI) + ["search", word], env=settings.environment(),
                             capture_output=True, text=True, check=True).stdout
     return [int(line.split("\t")[0]) for line in output.splitlines()]
-
-
-def steady_picture(reader):
-    """The window's picture once two captures in a row agree: the reader has painted."""
-    last = [None]
-
-    def settled():
-        picture = window_pixels(reader.window).data
-        same = picture == last[0]
-        last[0] = picture
-        return picture if same else None
-
-    return wait_for(settled, "the window kept changing")
 
 
 with Settings() as settings:
@@ -58,15 +47,15 @@ with Settings() as settings:
     xdotool("key", "Return")
     wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Lumera$").split()
              == [reader.window], "the Search box stayed open after a match")
+    first = steady_pixels(reader.window, "the search showed no match",
+                          lambda picture: picture.holds(YELLOW))
 
     reader.keys("F3")
-    second = steady_picture(reader)
+    second = reader.changed(first, "the first F3 did not move on to the second match")
     reader.keys("F3")
-    third = steady_picture(reader)
-    if third == second:
-        fail("the second F3 did not move on to the third match")
+    reader.changed(second, "the second F3 did not move on to the third match")
     reader.keys("shift+F3")
-    wait_for(lambda: window_pixels(reader.window).data == second,
+    wait_for(lambda: window_pixels(reader.window).data == second.data,
              "Shift+F3 did not show the second match again as F3 had shown it")
     screenshot("find_previous")
     reader.quit()

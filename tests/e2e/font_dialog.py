@@ -2,16 +2,14 @@
 and the face is the one stored after Ctrl+Q; Escape in a second opening changes nothing; in a
 third, the next face and Tab past the size list and the preview to OK, then Enter, store it."""
 
-import time
-
 from lumera_e2e import (
     Settings,
     fail,
+    press,
     screenshot,
     start_reader,
     wait_for,
     window_named,
-    xdotool,
 )
 
 
@@ -20,11 +18,7 @@ def font_dialog():
 
 
 def choose(keys):
-    wait_for(font_dialog, "Ctrl+F opened no Choose Font")
-    xdotool("windowfocus", "--sync", font_dialog())
-    for key in keys:
-        xdotool("key", key)
-        time.sleep(0.2)
+    press(wait_for(font_dialog, "Ctrl+F opened no Choose Font"), *keys)
     wait_for(lambda: not font_dialog(), "Choose Font stayed open")
 
 

@@ -1,9 +1,7 @@
 """Choosing an article in "Choose Section" with the keyboard alone: the focus starts on the
 current article, the arrows and Home move it, and Enter opens the focused entry."""
 
-import time
-
-from lumera_e2e import Settings, fail, screenshot, start_reader, wait_for, window_named, xdotool
+from lumera_e2e import Settings, fail, press, screenshot, start_reader, wait_for, window_named
 
 SETTINGS = """Windows Registry Editor Version 5.00
 
@@ -23,14 +21,11 @@ def choose_by_keys(settings, current, keys, expected, shot=None):
     settings.write(SETTINGS % current)
     reader = start_reader(settings)
     reader.keys("ctrl+d")
-    wait_for(dialog_window, "Ctrl+D opened no Choose Section dialog")
-    xdotool("windowfocus", "--sync", dialog_window())
-    for key in keys:
-        xdotool("key", key)
-        time.sleep(0.2)
+    dialog = wait_for(dialog_window, "Ctrl+D opened no Choose Section dialog")
+    press(dialog, *keys)
     if shot:
         screenshot(shot)
-    xdotool("key", "Return")
+    press(dialog, "Return")
     wait_for(lambda: not dialog_window(), "Enter on an entry left the dialog open")
     reader.quit()
     chosen = settings.values().get("Lesson")

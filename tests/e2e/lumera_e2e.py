@@ -2,7 +2,7 @@
 clicks through xdotool, screenshots, quitting with Ctrl+Q and reading what it stored.
 
 A scenario is a small script run as `python3 scenario.py <path of lumera>` on a display (ctest
-runs it under xvfb-run, see lumera_e2e_test in CMakeLists.txt):
+runs it on an X display of its own, see lumera_e2e_test in CMakeLists.txt):
 
     from lumera_e2e import Settings, fail, start_reader
 
@@ -15,6 +15,11 @@ runs it under xvfb-run, see lumera_e2e_test in CMakeLists.txt):
 
 The Windows program (a path ending in .exe) runs under Wine in the same way: each Settings is
 then a fresh Wine prefix, and the stored values are read from the prefix's registry.
+
+Keys and clicks are sent at once, with no pause after them: the reader takes them in the order
+they were sent. What a scenario then checks it waits for (wait_for), as long as it may take under
+load. A key meant for a dialog waits for the dialog and gives it the keyboard first (press), since
+a key that comes before the dialog has it goes to the window beneath.
 
 Only the standard library is used; xdotool, ImageMagick's convert and Wine come from scripts/deps.
 """
@@ -30,7 +35,9 @@ import time
 PROGRAM = sys.argv[1] if len(sys.argv) > 1 else "lumera"
 WINE = PROGRAM.lower().endswith(".exe")  # the Windows program, run under Wine
 KEY = "HKEY_CURRENT_USER\\Software\\Brannick\\Lumera"
-SETTLE = 0.3  # seconds for the reader to handle what it was sent
+# Seconds in which what must not happen (a box that must not open) would have happened: nothing
+# shows that it never will, so a check of it waits this long.
+QUIET = 0.5
 ARROW_GREEN = (0x00, 0x80, 0x00)  # the arrows of the toolbar's first and third buttons
 
 
@@ -183,7 +190,6 @@ class Reader:
         for key in keys:
             self.focus()
             xdotool("key", "--clearmodifiers", key)
-            time.sleep(SETTLE)
 
     def geometry(self):
         """x, y, width and height of the window on the screen."""
@@ -194,24 +200,34 @@ class Reader:
     def place(self, x, y, width, height):
         xdotool("windowsize", "--sync", self.window, str(width), str(height))
         xdotool("windowmove", "--sync", self.window, str(x), str(y))
-        time.sleep(SETTLE)
 
     def click(self, x, y):
         """A left click at a point of the screen."""
         xdotool("mousemove", "--sync", str(x), str(y))
         xdotool("click", "1")
-        time.sleep(SETTLE)
+
+    def drawn(self):
+        """The window's picture once the reader has drawn it: not one plain colour, as a window is
+        before its first paint, and the same in two captures in a row."""
+        return steady_pixels(self.window, "the reader's window was not drawn",
+                             lambda picture: picture.colours() > 1)
+
+    def changed(self, before, what):
+        """The window's picture once it is not `before` and has stopped changing: what a key that
+        redraws the window draws."""
+        pixels_when(self.window, lambda picture: picture.data != before.data, what)
+        return steady_pixels(self.window)
 
     def toolbar_button(self, position):
         """Centre of the toolbar button at `position` (1 is the leftmost), found on the screen
         from the green arrows of buttons 1 and 3."""
-        picture = screen_pixels()
-        left = picture.centre_of(ARROW_GREEN, picture.width // 2)
-        if not left:
-            fail("no toolbar arrows on the screen")
-        right = picture.centre_of(ARROW_GREEN, picture.width // 2, after=left[2] + 1)
-        if not right:
-            fail("only one toolbar arrow on the screen")
+        def arrows():
+            picture = screen_pixels()
+            left = picture.centre_of(ARROW_GREEN, picture.width // 2)
+            right = left and picture.centre_of(ARROW_GREEN, picture.width // 2, after=left[2] + 1)
+            return right and (left, right)
+
+        left, right = wait_for(arrows, "no two toolbar arrows on the screen")
         pitch = (right[0] - left[0]) / 2
         return round(left[0] + (position - 1) * pitch), left[1]
 
@@ -241,7 +257,6 @@ def start_reader(settings, program=None):
     while time.time() < deadline:
         found = xdotool("search", "--onlyvisible", "--name", "^Lumera$").split()
         if found:
-            time.sleep(SETTLE * 2)  # let it paint
             return Reader(process, found[0])
         if process.poll() is not None:
             fail("the reader ended at once with status %d" % process.returncode)
@@ -259,6 +274,23 @@ class ScreenPixels:
     def pixel(self, x, y):
         i = 3 * (y * self.width + x)
         return tuple(self.data[i : i + 3])
+
+    def holds(self, colour):
+        """Whether a pixel of the picture is exactly that colour."""
+        wanted = bytes(colour)
+        at = self.data.find(wanted)
+        while at >= 0 and at % 3:
+            at = self.data.find(wanted, at + 1)
+        return at >= 0
+
+    def colours(self, most=2):
+        """How many colours a sample of the picture holds, counted up to `most`."""
+        seen = set()
+        for i in range(0, len(self.data) - 2, 3 * 97):
+            seen.add(self.data[i : i + 3])
+            if len(seen) >= most:
+                break
+        return len(seen)
 
     def centre_of(self, colour, right_edge, after=0):
         """x and y of the centre, and the last column, of the first run of columns from x = after,
@@ -283,16 +315,46 @@ def window_named(title):
     return found[0] if found else None
 
 
-def wait_for(condition, what, timeout=10):
+def press(window, *keys):
+    """Gives the window (a dialog, a box) the keyboard and presses each key in it in turn."""
+    xdotool("windowfocus", "--sync", window)
+    for key in keys:
+        xdotool("key", "--clearmodifiers", key)
+
+
+def wait_for(condition, what, timeout=20):
     """Waits until condition() is true and gives what it gave; fails with `what` when it is not
     within the timeout."""
     deadline = time.time() + timeout
-    while time.time() < deadline:
+    while True:
         value = condition()
         if value:
             return value
-        time.sleep(0.1)
-    fail(what)
+        if time.time() > deadline:
+            fail(what)
+        time.sleep(0.05)
+
+
+def wait_until_right(check, timeout=20):
+    """Waits until check() finds nothing wrong (gives None); fails with what it found wrong last
+    when that does not come within the timeout."""
+    deadline = time.time() + timeout
+    while True:
+        fault = check()
+        if not fault:
+            return
+        if time.time() > deadline:
+            fail(fault)
+        time.sleep(0.05)
+
+
+def never(condition, what):
+    """Fails with `what` when condition() becomes true within the quiet period."""
+    deadline = time.time() + QUIET
+    while time.time() < deadline:
+        if condition():
+            fail(what)
+        time.sleep(0.05)
 
 
 def client_origin(window):
@@ -307,6 +369,29 @@ def window_pixels(window):
     Xvfb can miss a dialog that is on top)."""
     xwd = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True, check=True).stdout
     return _pixels_of(xwd)
+
+
+def pixels_when(window, condition, what, timeout=20):
+    """The window's picture once condition(picture) holds for it."""
+    def shown():
+        picture = window_pixels(window)
+        return picture if condition(picture) else None
+
+    return wait_for(shown, what, timeout)
+
+
+def steady_pixels(window, what="the window kept changing", condition=lambda picture: True):
+    """The window's picture once two captures in a row agree (and it meets the condition): what
+    the window was drawing is drawn."""
+    last = [None]
+
+    def settled():
+        picture = window_pixels(window)
+        same = last[0] is not None and picture.data == last[0].data and condition(picture)
+        last[0] = picture
+        return picture if same else None
+
+    return wait_for(settled, what)
 
 
 def text_gutter(picture, rows):

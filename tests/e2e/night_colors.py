@@ -2,7 +2,7 @@
 the night's colours on, the window then is light text on a dark background, and the choice is
 stored and kept at the next start; turning it off again brings back the day's white."""
 
-from lumera_e2e import Settings, fail, screenshot, start_reader, window_pixels
+from lumera_e2e import Settings, fail, pixels_when, screenshot, start_reader
 
 NIGHT_BACKGROUND = (30, 30, 30)
 WHITE = (255, 255, 255)
@@ -30,14 +30,12 @@ def light_text_pixels(picture):
 
 with Settings() as settings:
     reader = start_reader(settings)
-    if share_of(window_pixels(reader.window), WHITE) < 0.5:
-        fail("the first start under a light desktop is not in the day's colours")
+    pixels_when(reader.window, lambda picture: share_of(picture, WHITE) >= 0.5,
+                "the first start under a light desktop is not in the day's colours")
     reader.keys("alt+v", "n")
+    night = pixels_when(reader.window, lambda picture: share_of(picture, NIGHT_BACKGROUND) >= 0.5,
+                        "Night Colors did not darken the view")
     screenshot("night-colors")
-    night = window_pixels(reader.window)
-    if share_of(night, NIGHT_BACKGROUND) < 0.5:
-        fail("Night Colors did not darken the view: %.2f of it is the night's background"
-             % share_of(night, NIGHT_BACKGROUND))
     if light_text_pixels(night) < 200:
         fail("no light text on the dark background")
     reader.quit()
@@ -45,11 +43,11 @@ with Settings() as settings:
         fail("NightColors stored as %s" % settings.values().get("NightColors"))
 
     reader = start_reader(settings)
-    if share_of(window_pixels(reader.window), NIGHT_BACKGROUND) < 0.5:
-        fail("the next start is not in the night's colours")
+    pixels_when(reader.window, lambda picture: share_of(picture, NIGHT_BACKGROUND) >= 0.5,
+                "the next start is not in the night's colours")
     reader.keys("alt+v", "n")
-    if share_of(window_pixels(reader.window), WHITE) < 0.5:
-        fail("turning Night Colors off did not bring back the day's colours")
+    pixels_when(reader.window, lambda picture: share_of(picture, WHITE) >= 0.5,
+                "turning Night Colors off did not bring back the day's colours")
     reader.quit()
     if settings.values().get("NightColors") != 0:
         fail("NightColors stored as %s after turning it off" % settings.values().get("NightColors"))

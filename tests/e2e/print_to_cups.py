@@ -14,7 +14,7 @@ import sys
 import tempfile
 import time
 
-from lumera_e2e import Settings, fail, screenshot, start_reader, wait_for, window_named, xdotool
+from lumera_e2e import Settings, fail, press, screenshot, start_reader, wait_for, window_named
 
 CLI = sys.argv[2]
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this scenario
@@ -178,9 +178,10 @@ with PrivateCups() as cups, SettingsOnCups(cups.socket) as settings:
     reader = start_reader(settings)
     reader.keys("ctrl+p")
     # Wine's own page setup dialog has a title of its own.
-    wait_for(lambda: window_named("Page Setup") or window_named("Setup Page"), "no page setup")
+    page_setup = wait_for(lambda: window_named("Page Setup") or window_named("Setup Page"),
+                          "no page setup")
     screenshot("page_setup_cups")
-    xdotool("key", "Return")
+    press(page_setup, "Return")
     try:
         wait_for(lambda: any(pages_of(pdf) > 0 for pdf in new_pdfs()),
                  "nothing reached the CUPS queue; cupsd said: %s" % "".join(cups.errors()), 60)

@@ -5,9 +5,8 @@ import os
 import resource
 import signal
 import subprocess
-import time
 
-from lumera_e2e import PROGRAM, Reader, SETTLE, Settings, fail, wait_for, window_named, xdotool
+from lumera_e2e import PROGRAM, Reader, Settings, fail, press, wait_for, window_named
 
 LIMIT = 20000  # bytes: more than the settings, less than any article's PDF
 
@@ -24,16 +23,9 @@ def small_disk():
     resource.setrlimit(resource.RLIMIT_FSIZE, (LIMIT, LIMIT))
 
 
-def press(window, key):
-    xdotool("windowfocus", "--sync", window)
-    xdotool("key", "--clearmodifiers", key)
-    time.sleep(SETTLE)
-
-
 with SettingsAtHome() as settings:
     process = subprocess.Popen([PROGRAM], env=settings.environment(), preexec_fn=small_disk)
     wait_for(lambda: window_named("Lumera"), "no main window", 20)
-    time.sleep(SETTLE * 2)
     reader = Reader(process, window_named("Lumera"))
     reader.keys("ctrl+p")
     wait_for(lambda: window_named("Page Setup"), "no page setup")

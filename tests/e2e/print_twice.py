@@ -6,7 +6,8 @@ import glob
 import os
 import subprocess
 
-from lumera_e2e import Settings, fail, screenshot, start_reader, wait_for, window_named, xdotool
+from lumera_e2e import (Settings, fail, press, screenshot, start_reader, wait_for, window_named,
+                        xdotool)
 
 REPLACE_BOX = "Save as PDF file"
 
@@ -35,8 +36,7 @@ def pdfs(folder):
 
 def print_with_enter(reader):
     reader.keys("ctrl+p")
-    wait_for(lambda: window_named("Page Setup"), "no page setup")
-    xdotool("key", "Return")
+    press(wait_for(lambda: window_named("Page Setup"), "no page setup"), "Return")
 
 
 with SettingsAtHome() as settings:

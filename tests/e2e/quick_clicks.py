@@ -3,9 +3,8 @@ two slow clicks do, and select nothing: Ctrl+C then copies the whole article."""
 
 import subprocess
 import sys
-import time
 
-from lumera_e2e import WINE, Settings, fail, start_reader, xdotool
+from lumera_e2e import WINE, Settings, fail, start_reader, wait_for, xdotool
 
 CLI = sys.argv[2]
 ARTICLE = 1
@@ -36,11 +35,10 @@ def position_after(settings, clicks, apart_ms, copy=False):
     x, y, width, height = reader.geometry()
     xdotool("mousemove", "--sync", str(x + width // 2), str(y + height * 3 // 4))
     xdotool("click", "--repeat", str(clicks), "--delay", str(apart_ms), "1")
-    time.sleep(0.5)
     copied = None
     if copy:
         reader.keys("ctrl+c")
-        copied = clipboard()
+        copied = wait_for(clipboard, "Ctrl+C put nothing on the clipboard")
     reader.quit()
     return settings.values().get("LastPosition"), copied
 

@@ -15,13 +15,16 @@ import tempfile
 import time
 import wave
 
-from lumera_e2e import Settings, fail, screenshot, start_reader, wait_for, window_pixels
+from lumera_e2e import QUIET, Settings, fail, screenshot, start_reader, wait_for, window_pixels
 
 SPOKEN_BACK = (0, 110, 80)  # the day's colour behind the sentence being read
 HEADING_BLUE = (0, 0, 255)
 BELOW_TOOLBAR = 64
 RATE = 16000
 SPEECH_LIBRARIES = ("libQt6TextToSpeech", "libflite", "lumera-speech")
+# Seconds the reading is held paused, and heard on after Escape: longer than any silence inside
+# the reading, so that the pause is found in the recording and sound after Escape would be.
+HELD = 2.5
 
 STORED = (
     "Windows Registry Editor Version 5.00\n\n"
@@ -127,8 +130,8 @@ with AudioServer() as audio, Settings() as settings:
     if speech_mapped(reader.process):
         fail("mapped before Read Aloud was used: %s" % ", ".join(speech_mapped(reader.process)))
 
-    if not highlight(reader.window)[1]:
-        fail("the article does not open at its top, with the book's heading on screen")
+    wait_for(lambda: highlight(reader.window)[1],
+             "the article does not open at its top, with the book's heading on screen")
 
     audio.record(recording)
     reader.keys("ctrl+r")
@@ -148,8 +151,11 @@ with AudioServer() as audio, Settings() as settings:
     screenshot("read-aloud-turned")
 
     reader.keys("space")
+    # Nothing on the screen shows that the reading has paused: the key is given the quiet period
+    # to be taken before the highlight is held to its place.
+    time.sleep(QUIET)
     held = highlight(reader.window)[0]
-    time.sleep(2.5)
+    time.sleep(HELD)
     if highlight(reader.window)[0] != held:
         fail("the highlight moved while paused")
     reader.keys("space")
@@ -157,9 +163,8 @@ with AudioServer() as audio, Settings() as settings:
              "the reading did not go on after Space", timeout=30)
 
     reader.keys("Escape")
-    time.sleep(2.5)
-    if highlight(reader.window)[0]:
-        fail("the highlight stayed after Escape")
+    wait_for(lambda: not highlight(reader.window)[0], "the highlight stayed after Escape")
+    time.sleep(HELD)
     audio.stop_recording()
     reader.quit()
 

@@ -2,10 +2,9 @@
 the gutter beside the text and the index's markers grow with the factor, as the text does."""
 
 import os
-import time
 
-from lumera_e2e import (ARROW_GREEN, Settings, fail, start_reader, text_gutter, wait_for,
-                        window_pixels, xdotool)
+from lumera_e2e import (ARROW_GREEN, Settings, fail, press, start_reader, steady_pixels,
+                        text_gutter, wait_for, xdotool)
 
 BLUE = (0x00, 0x00, 0xFF)
 
@@ -29,10 +28,11 @@ def index_marker():
     def dialog():
         return xdotool("search", "--onlyvisible", "--name", "^Choose Section$").split()
 
-    wait_for(dialog, "Ctrl+D opened no Choose Section dialog")
-    time.sleep(0.5)
-    picture = window_pixels(dialog()[0])
-    xdotool("key", "Escape")
+    window = wait_for(dialog, "Ctrl+D opened no Choose Section dialog")[0]
+    picture = steady_pixels(window, "the index list shows no book's box",
+                            lambda picture: (0, 0, 0) in (picture.pixel(0, y)
+                                                          for y in range(picture.height)))
+    press(window, "Escape")
     black = [y for y in range(picture.height) if picture.pixel(0, y) == (0, 0, 0)]
     return len(first_run(black))
 
@@ -41,7 +41,8 @@ def sizes(factor):
     os.environ["QT_SCALE_FACTOR"] = str(factor)
     with Settings() as settings:
         reader = start_reader(settings)
-        picture = window_pixels(reader.window)
+        picture = steady_pixels(reader.window, "no toolbar arrow at factor %s" % factor,
+                                lambda picture: picture.holds(ARROW_GREEN))
         arrow = first_run(rows_holding(picture, ARROW_GREEN, picture.width // 8))
         if not arrow:
             fail("no toolbar arrow at factor %s" % factor)

@@ -28,7 +28,8 @@ import time  # noqa: E402
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
-from lumera_e2e import Settings, fail, start_reader, wait_for, xdotool  # noqa: E402
+from lumera_e2e import (  # noqa: E402
+    Settings, fail, press, start_reader, wait_for, wait_until_right, window_named, xdotool)
 
 SETTINGS = """Windows Registry Editor Version 5.00
 
@@ -76,12 +77,30 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def frames_of(reader):
+    return [child for child in reader
+            if child is not None and child.getRole() == pyatspi.ROLE_FRAME]
+
+
 def check_frame(reader):
-    frames = [child for child in reader if child is not None and child.getRole() == pyatspi.ROLE_FRAME]
-    if [frame.name for frame in frames] != ["Lumera"]:
-        fail("the reader's windows are %s, not one frame named Lumera"
-             % [(child.getRoleName(), child.name) for child in reader if child is not None])
-    return frames[0]
+    wait_until_right(lambda: None if [frame.name for frame in frames_of(reader)] == ["Lumera"]
+                     else "the reader's windows are %s, not one frame named Lumera"
+                     % [(child.getRoleName(), child.name) for child in reader if child is not None])
+    return frames_of(reader)[0]
+
+
+def focus_inside(node, depth=8):
+    """Whether the node or one of its descendants has the focus."""
+    if node.getState().contains(pyatspi.STATE_FOCUSED):
+        return True
+    return depth > 0 and any(child is not None and focus_inside(child, depth - 1)
+                             for child in node)
+
+
+def other_lumera_window(reader_window):
+    """The X window titled Lumera beside the reader's: the Search dialog."""
+    windows = xdotool("search", "--onlyvisible", "--name", "^Lumera$").split()
+    return next((window for window in windows if window != reader_window.window), None)
 
 
 def check_toolbar(frame):
@@ -205,6 +224,16 @@ def on_screen(text, offset):
     return text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)[2] > 0
 
 
+def view_of(document):
+    """The caret, where its character is, and the character at the document's middle: a Down
+    that scrolls changes one of them, the caret staying put while the top row is a rule."""
+    text = document.queryText()
+    left, top, width, height = extents(document)
+    caret = text.caretOffset
+    return (caret, text.getCharacterExtents(caret, pyatspi.DESKTOP_COORDS)[:2],
+            text.getOffsetAtPoint(left + width // 2, top + height // 2, pyatspi.DESKTOP_COORDS))
+
+
 def check_rows_and_caret(reader_window, document, portion):
     """Lines are rows; the caret follows the reading position row by row, never back to the top
     and never onto a rule."""
@@ -225,8 +254,12 @@ def check_rows_and_caret(reader_window, document, portion):
         fail("the rules are not in the text")
     carets = []
     for _ in range(36):
+        before = view_of(document)
         reader_window.keys("Down")
-        caret = wait_for(lambda: text.caretOffset, "the caret went to the top")
+        wait_for(lambda: view_of(document) != before, "Down did not scroll the document")
+        caret = text.caretOffset
+        if caret == 0:
+            fail("the caret went to the top")
         carets.append(caret)
         if line_at(text, caret)[1] != caret or whole[caret] == "-":
             fail("after Down the caret is at %d (%r), not at a text row's start"
@@ -234,8 +267,8 @@ def check_rows_and_caret(reader_window, document, portion):
     if carets != sorted(carets) or len(set(carets)) < 20:
         fail("Down moved the caret to %s" % carets)
     reader_window.keys("shift+space")
-    if text.caretOffset in (0, carets[-1]):
-        fail("Shift+Space left the caret at %d" % text.caretOffset)
+    wait_for(lambda: text.caretOffset not in (0, carets[-1]),
+             "Shift+Space left the caret at %d or took it to the top" % carets[-1])
 
 
 def check_requests_and_attributes(document):
@@ -345,7 +378,7 @@ def check_search_dialog(reader, reader_window):
     if text.getSelection(0)[:2] != (0, text.characterCount) or text.characterCount != 5:
         fail("the selection of the search text is %s" % (text.getSelection(0),))
     match_case = named_descendants(dialog, "Match Case")[0]
-    xdotool("key", "alt+c")
+    press(other_lumera_window(reader_window), "alt+c")
     wait_for(lambda: match_case.getState().contains(pyatspi.STATE_CHECKED),
              "Alt+C did not check Match Case")
     xdotool("key", "Escape")
@@ -365,7 +398,7 @@ def check_font_dialog(reader, reader_window):
                if item.getState().contains(pyatspi.STATE_SELECTED)] for box in (faces, sizes)]
     if len(chosen[0]) != 1 or chosen[1] != ["12"]:
         fail("with no font stored Choose Font selects %s, not the shown face and 12" % chosen)
-    xdotool("key", "alt+s")
+    press(window_named("Choose Font"), "alt+s")
     wait_for(lambda: sizes.getState().contains(pyatspi.STATE_FOCUSED), "Alt+S did not reach Size")
     xdotool("key", "Escape")
     wait_for(lambda: not dialog_named(reader, "Choose Font"), "Escape left Choose Font open")
@@ -402,8 +435,10 @@ def check_closing_dialogs_move_focus_once(reader, reader_window, portion):
     for opening, title, closing in (("ctrl+f", "Choose Font", "Escape"),
                                     ("alt+F3", "Lumera", "Return")):
         reader_window.keys(opening)
-        wait_for(lambda: dialog_named(reader, title), "no %s dialog" % title)
-        time.sleep(0.5)  # the focus settles inside it
+        dialog = wait_for(lambda: dialog_named(reader, title), "no %s dialog" % title)
+        xdotool("windowfocus", "--sync", window_named("Choose Font") if title == "Choose Font"
+                else other_lumera_window(reader_window))
+        wait_for(lambda: focus_inside(dialog), "the focus did not go into %s" % title)
         moves = focus_moves_while(lambda: xdotool("key", closing), back)
         if moves != [back]:
             fail("%s in %s moved the focus through %s" % (closing, title, moves))
@@ -440,7 +475,9 @@ def check_device_pixels(reader_window, document):
              % ((x, y, w, h), (left, top, width, height)))
     text = document.queryText()
     offset = text.getText(0, -1).index("Yaakov")
+    before = view_of(document)
     reader_window.keys("Down")
+    wait_for(lambda: view_of(document) != before, "at scale 2 Down did not scroll the document")
     x, y, w, h = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
     if not (left < x < left + width and top < y < top + height and w > 0):
         fail("at scale 2 a character is at %s, outside the window at %s"

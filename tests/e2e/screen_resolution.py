@@ -5,8 +5,8 @@ and the about box's picture beside the dialogs' own text."""
 
 import subprocess
 
-from lumera_e2e import (ARROW_GREEN, Settings, fail, screenshot, start_reader, text_gutter,
-                        wait_for, window_named, window_pixels, xdotool)
+from lumera_e2e import (ARROW_GREEN, Settings, fail, press, screenshot, start_reader,
+                        steady_pixels, text_gutter, wait_for, window_named, xdotool)
 
 BLUE = (0x00, 0x00, 0xFF)
 BLACK = (0x00, 0x00, 0x00)
@@ -96,14 +96,16 @@ def dialog_sizes(reader):
     """Choose Font's preview and the about box's picture, each dialog opened and closed."""
     reader.keys("ctrl+f")
     font_dialog = wait_for(lambda: window_named("Choose Font"), "Ctrl+F opened no Choose Font")
-    preview = preview_height(window_pixels(font_dialog))
-    xdotool("key", "Escape")
+    preview = preview_height(steady_pixels(font_dialog, "Choose Font was not drawn",
+                                           lambda picture: picture.holds(WHITE)))
+    press(font_dialog, "Escape")
     wait_for(lambda: not window_named("Choose Font"), "Escape left Choose Font open")
     reader.keys("alt+f", "Return")  # About is the first item
     about = wait_for(lambda: [w for w in xdotool("search", "--onlyvisible", "--name", "^Lumera$")
                               .split() if w != reader.window], "File > About showed no box")[0]
-    picture = picture_height(window_pixels(about))
-    xdotool("key", "Escape")
+    picture = picture_height(steady_pixels(about, "the about box was not drawn",
+                                           lambda picture: picture.holds(BLACK)))
+    press(about, "Escape")
     return {"font preview": preview, "about picture": picture}
 
 
@@ -117,8 +119,10 @@ with Settings() as settings:
         subprocess.run(["wineserver", "-k"], env=settings.environment(), capture_output=True)
         subprocess.run(["wineserver", "-w"], env=settings.environment(), capture_output=True)
         reader = start_reader(settings)
+        picture = steady_pixels(reader.window, "the reader's window was not drawn",
+                                lambda picture: picture.holds(ARROW_GREEN))
         screenshot("resolution-%d" % dots)
-        measured[dots] = sizes(window_pixels(reader.window))
+        measured[dots] = sizes(picture)
         measured[dots].update(dialog_sizes(reader))
         reader.quit()
     for dots in RESOLUTIONS[1:]:

@@ -4,7 +4,6 @@ article is pinned and the search text stored after Ctrl+Q."""
 
 import subprocess
 import sys
-import time
 
 from lumera_e2e import (
     Settings,
@@ -13,6 +12,7 @@ from lumera_e2e import (
     screenshot,
     start_reader,
     wait_for,
+    wait_until_right,
     xdotool,
 )
 
@@ -61,7 +61,7 @@ word, article = word_in_one_other_article()
 with Settings() as settings:
     settings.write(SETTINGS)
     reader = start_reader(settings)
-    if count(screen_pixels(), YELLOW):
+    if count(reader.drawn(), YELLOW):
         fail("something is highlighted before any search")
 
     reader.keys("alt+F3")
@@ -71,29 +71,34 @@ with Settings() as settings:
     xdotool("type", "--delay", "20", word)
     xdotool("key", "Return")
     wait_for(lambda: not search_box(reader), "the Search box stayed open after a match")
-    time.sleep(0.5)
-
-    picture = screen_pixels()
-    screenshot("search")
     x, y, width, height = reader.geometry()
-    if count(picture, YELLOW) < 20:
-        fail("no match highlighted on yellow")
-    if count(picture, RED, top=y + height // 2) < 20:
-        fail("no banner with its red frame in the lower half of the window")
-    if count(picture, BLUE) < 5:
-        fail("no blue text of the match or the banner's blue frame")
+
+    def banner_shown():
+        return count(screen_pixels(), RED, top=y + height // 2) >= 20
+
+    def match_shown():
+        picture = screen_pixels()
+        if count(picture, YELLOW) < 20:
+            return "no match highlighted on yellow"
+        if count(picture, RED, top=y + height // 2) < 20:
+            return "no banner with its red frame in the lower half of the window"
+        if count(picture, BLUE) < 5:
+            return "no blue text of the match or the banner's blue frame"
+        return None
+
+    wait_until_right(match_shown)
+    screenshot("search")
 
     # Search Again from its keys and from Enter: scrolling repaints the view without the banner,
     # and each shows the only match again, banner and all, with no box.
     for key in ("F3", "ctrl+a", "Return"):
         reader.keys("Down")
-        if count(screen_pixels(), RED, top=y + height // 2) >= 20:
-            fail("the banner outlived a repaint")
+        wait_for(lambda: not banner_shown(), "the banner outlived a repaint")
         reader.keys(key)
+        wait_for(lambda: banner_shown() or search_box(reader),
+                 "%s did not show the match again" % key)
         if search_box(reader):
             fail("%s showed a box: the only match was not found again" % key)
-        if count(screen_pixels(), RED, top=y + height // 2) < 20:
-            fail("%s did not show the match again" % key)
 
     reader.quit()
     values = settings.values()

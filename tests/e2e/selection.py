@@ -5,9 +5,8 @@ line ends, as X11 programs expect them."""
 
 import subprocess
 import sys
-import time
 
-from lumera_e2e import SETTLE, Settings, fail, screenshot, start_reader, xdotool
+from lumera_e2e import Settings, fail, screenshot, start_reader, wait_for, xdotool
 
 CLI = sys.argv[2]
 
@@ -25,7 +24,6 @@ def drag(x1, y1, x2, y2):
         y = y1 + (y2 - y1) * step // 5
         xdotool("mousemove", "--sync", str(x), str(y))
     xdotool("mouseup", "1")
-    time.sleep(SETTLE)
 
 
 with Settings() as settings:
@@ -34,15 +32,17 @@ with Settings() as settings:
     x, y, _, _ = reader.geometry()
     # Across the end of the first body paragraph's first line and into its second.
     drag(x + 40, y + 180, x + 300, y + 198)
+    primary = wait_for(lambda: selection("primary"), "the drag made no primary selection")
     screenshot("passage-selected")
-    primary = selection("primary")
     reader.keys("ctrl+c")
-    copied = selection("clipboard")
+    copied = wait_for(lambda: selection("clipboard"), "Ctrl+C put nothing on the clipboard")
     reader.click(x + 450, y + 600)
     reader.keys("ctrl+c")
-    whole = selection("clipboard")
+    whole = wait_for(lambda: (lambda text: text != copied and text)(selection("clipboard")),
+                     "after a click Ctrl+C copied the passage again")
     drag(x + 40, y + 180, x + 300, y + 420)
-    paragraphs = selection("primary")
+    paragraphs = wait_for(lambda: (lambda text: text != primary and text)(selection("primary")),
+                          "the drag across paragraphs did not change the primary selection")
     reader.quit()
 
     lesson = settings.values()["Lesson"]

@@ -6,9 +6,8 @@ through to the file it names and stays a link."""
 import os
 import stat
 import subprocess
-import time
 
-from lumera_e2e import PROGRAM, Reader, SETTLE, Settings, fail, wait_for, window_named, xdotool
+from lumera_e2e import PROGRAM, Reader, Settings, fail, press, wait_for, window_named
 
 BOX = "Lumera Settings"
 STORED = (
@@ -21,10 +20,7 @@ STORED = (
 
 def answer_box():
     """Waits for the settings box and answers it with Enter."""
-    wait_for(lambda: window_named(BOX), "no box about the settings")
-    box = window_named(BOX)
-    xdotool("windowfocus", "--sync", box)
-    xdotool("key", "--clearmodifiers", "Return")
+    press(wait_for(lambda: window_named(BOX), "no box about the settings"), "Return")
     wait_for(lambda: not window_named(BOX), "the settings box stayed")
 
 
@@ -35,7 +31,6 @@ def start(settings, box_first):
     wait_for(lambda: window_named("Lumera") or process.poll() is not None, "no main window", 20)
     if process.poll() is not None:
         fail("the reader ended at once with status %d" % process.returncode)
-    time.sleep(SETTLE * 2)
     return Reader(process, window_named("Lumera"))
 
 

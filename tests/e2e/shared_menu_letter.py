@@ -3,9 +3,8 @@ highlight between them and chooses neither: Alt+F, C, Enter opens Choose Section
 clipboard as it was; Alt+F, C, C, Enter copies the article."""
 
 import subprocess
-import time
 
-from lumera_e2e import SETTLE, Settings, fail, start_reader, wait_for, window_named, xdotool
+from lumera_e2e import Settings, fail, press, start_reader, wait_for, window_named, xdotool
 
 SETTINGS = """Windows Registry Editor Version 5.00
 
@@ -31,7 +30,6 @@ def in_the_file_menu(reader, *keys):
     reader.keys("alt+f")
     for key in keys:
         xdotool("key", key)
-        time.sleep(SETTLE)
 
 
 with Settings() as settings:
@@ -43,8 +41,7 @@ with Settings() as settings:
     wait_for(dialog_window, "Alt+F, C, Enter opened no Choose Section dialog")
     if clipboard() != BEFORE:
         fail("Alt+F, C, Enter changed the clipboard to %r" % clipboard()[:80])
-    xdotool("windowfocus", "--sync", dialog_window())
-    xdotool("key", "Escape")
+    press(dialog_window(), "Escape")
     wait_for(lambda: not dialog_window(), "Escape left Choose Section open")
 
     in_the_file_menu(reader, "c", "c", "Return")

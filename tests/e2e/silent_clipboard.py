@@ -5,7 +5,7 @@ the next Append, with the reader holding the clipboard, joins as usual."""
 import subprocess
 import sys
 
-from lumera_e2e import Settings, fail, start_reader, wait_for, window_named, xdotool
+from lumera_e2e import Settings, fail, press, start_reader, wait_for, window_named
 
 # A client that takes the clipboard and then never reads its events, so it answers no request.
 HOLDER = r"""
@@ -39,27 +39,24 @@ def clipboard():
 with Settings() as settings:
     reader = start_reader(settings)
     reader.keys("ctrl+c")
-    copied = clipboard()
-    if not copied:
-        fail("Copy put nothing on the clipboard")
+    copied = wait_for(clipboard, "Copy put nothing on the clipboard")
 
     holder = subprocess.Popen([sys.executable, "-c", HOLDER], stdout=subprocess.PIPE, text=True)
     try:
         if holder.stdout.readline().strip() != "holding":
             fail("the silent holder did not take the clipboard")
         reader.keys("ctrl+e")
-        wait_for(lambda: window_named("Append to ClipBoard"), "no box said the holder was silent",
-                 timeout=30)
-        xdotool("key", "--clearmodifiers", "Return")
+        box = wait_for(lambda: window_named("Append to ClipBoard"),
+                       "no box said the holder was silent", timeout=30)
+        press(box, "Return")
         wait_for(lambda: not window_named("Append to ClipBoard"), "the box stayed open")
     finally:
         holder.kill()
         holder.wait()
-    if clipboard() != copied:
-        fail("the clipboard does not hold the article alone")
+    wait_for(lambda: clipboard() == copied, "the clipboard does not hold the article alone")
 
     reader.keys("ctrl+e")
-    if clipboard() != copied + copied:
-        fail("the next Append did not join the clipboard's text and the article")
+    wait_for(lambda: clipboard() == copied + copied,
+             "the next Append did not join the clipboard's text and the article")
     reader.quit()
 print("ok")

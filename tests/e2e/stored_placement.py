@@ -7,7 +7,7 @@ and SIGTERM."""
 import signal
 import subprocess
 
-from lumera_e2e import WINE, Settings, fail, start_reader, xdotool
+from lumera_e2e import WINE, Settings, fail, start_reader, wait_until_right, xdotool
 
 SCREEN = (1280, 1024)
 SMALLEST = (320, 240)
@@ -66,6 +66,11 @@ with Settings() as settings:
         case = "stored %d,%d %dx%d showCmd %d" % (left, top, width, height, show)
         settings.write(stored(left, top, width, height, show))
         reader = start_reader(settings)  # fails when no window shows
+        if not WINE:
+            # A maximized window may be given the screen only after it shows.
+            wait_until_right(lambda: None if reader.geometry() == expected else
+                             "%s: the window came up at %s, expected %s"
+                             % (case, reader.geometry(), expected))
         geometry = reader.geometry()
         reader.quit()
         values = settings.values()

@@ -9,6 +9,7 @@ from lumera_e2e import (
     fail,
     screenshot,
     start_reader,
+    steady_pixels,
     wait_for,
     window_pixels,
 )
@@ -68,17 +69,20 @@ def check_strip(picture, places, middle, pitch, colours, least_contrast):
 
 with Settings() as settings:
     reader = start_reader(settings)
-    day = window_pixels(reader.window)
+    day = steady_pixels(reader.window, "no toolbar arrows in the window",
+                        lambda picture: picture.holds(ARROW_GREEN))
     screenshot("toolbar-day")
     places, middle, pitch = button_places(day)
     check_strip(day, places, middle, pitch, "day", 3)
+    strip = (round(places[-1] + pitch), middle)
     reader.keys("alt+v", "n")
+    wait_for(lambda: window_pixels(reader.window).pixel(*strip) != day.pixel(*strip),
+             "the strip kept the day's colour after Night Colors went on")
     screenshot("toolbar-night")
-    check_strip(window_pixels(reader.window), places, middle, pitch, "night", 3)
+    check_strip(steady_pixels(reader.window), places, middle, pitch, "night", 3)
     # Night Colors off: the strip is the day's again at once, not only after a resize.
     reader.keys("alt+v", "n")
-    after = (round(places[-1] + pitch), middle)
-    wait_for(lambda: window_pixels(reader.window).pixel(*after) == day.pixel(*after),
+    wait_for(lambda: window_pixels(reader.window).pixel(*strip) == day.pixel(*strip),
              "the strip stayed dark after Night Colors went off")
     check_strip(window_pixels(reader.window), places, middle, pitch, "day", 3)
     reader.quit()

@@ -14,7 +14,6 @@ import glob
 import os
 import subprocess
 import sys
-import time
 
 from lumera_e2e import (
     WINE,
@@ -22,9 +21,12 @@ from lumera_e2e import (
     client_origin,
     fail,
     marker_tops,
+    press,
     screenshot,
     start_reader,
+    steady_pixels,
     wait_for,
+    wait_until_right,
     window_named,
     window_pixels,
     xdotool,
@@ -67,12 +69,44 @@ def other_window_titled_lumera(reader):
     return None
 
 
-def article_picture(reader):
-    """The middle of the window, where the article is: the menu and the toolbar (whose buttons
-    light up under the pointer) are left out."""
-    picture = window_pixels(reader.window)
+def article_of(picture):
+    """The middle of the window's picture, where the article is: the menu and the toolbar (whose
+    buttons light up under the pointer) are left out."""
     row = 3 * picture.width
     return picture.data[row * (picture.height // 4) : row * (picture.height * 9 // 10)]
+
+
+def article_picture(reader):
+    return article_of(window_pixels(reader.window))
+
+
+def drawn_article(reader):
+    """The article as the window shows it once the reader has drawn it."""
+    return article_of(reader.drawn())
+
+
+def article_becomes(reader, wanted, what):
+    """Waits until the window shows the article as `wanted` says of its picture."""
+    wait_for(lambda: wanted(article_picture(reader)), what)
+
+
+def article_after(reader, before, what):
+    """The article as the window shows it once it is not `before` and has stopped changing."""
+    article_becomes(reader, lambda shown: shown != before, what)
+    return steady_article(reader)
+
+
+def steady_article(reader):
+    """The article as the window shows it once two captures in a row agree."""
+    last = [None]
+
+    def settled():
+        shown = article_picture(reader)
+        same = shown == last[0]
+        last[0] = shown
+        return shown if same else None
+
+    return wait_for(settled, "the article kept changing")
 
 
 def clipboard():
@@ -106,40 +140,44 @@ with Settings() as settings:
 
     # First start: this week's article.
     reader = start_reader(settings)
+    this_week = drawn_article(reader)
     step("01-first-start")
-    this_week = article_picture(reader)
 
     # Next with the Right key, previous with the toolbar's left arrow.
     reader.keys("Right")
+    article_becomes(reader, lambda shown: shown != this_week,
+                    "the Right key left the article on screen")
     step("02-next-article")
-    if article_picture(reader) == this_week:
-        fail("the Right key left the article on screen")
     reader.click_toolbar(1)
+    article_becomes(reader, lambda shown: shown == this_week,
+                    "the toolbar's left arrow did not come back to this week's article")
     step("03-previous-article")
-    if article_picture(reader) != this_week:
-        fail("the toolbar's left arrow did not come back to this week's article")
 
     # Bookmark this week's article, move on, and come back to it from the index's Bookmarks.
     reader.keys("alt+g", "b")
     reader.keys("ctrl+n")
     reader.keys("ctrl+d")
-    wait_for(lambda: window_named("Choose Section"), "Ctrl+D opened no Choose Section dialog")
-    time.sleep(0.5)
-    dialog = window_named("Choose Section")
+    dialog = wait_for(lambda: window_named("Choose Section"),
+                      "Ctrl+D opened no Choose Section dialog")
+
+    def group_boxes():
+        found = len(marker_tops(window_pixels(dialog), 0))
+        return None if found == 7 else ("%d group boxes in the index, not the Bookmarks and the "
+                                        "six books" % found)
+
+    wait_until_right(group_boxes)
+    picture = steady_pixels(dialog)
     step("04-index-with-bookmark")
-    picture = window_pixels(dialog)
     groups = marker_tops(picture, 0)
-    if len(groups) != 7:
-        fail("%d group boxes in the index, not the Bookmarks and the six books" % len(groups))
     marks = [y for y in marker_tops(picture, 14) if groups[0] < y < groups[1]]
     if len(marks) != 1:
         fail("%d entries in the Bookmarks group, not 1" % len(marks))
     left, top = client_origin(dialog)
     reader.click(left + 17, top + marks[0] + 4)
     wait_for(lambda: not window_named("Choose Section"), "the bookmark left the dialog open")
+    article_becomes(reader, lambda shown: shown == this_week,
+                    "the bookmark did not lead back to this week's article")
     step("05-back-at-the-bookmark")
-    if article_picture(reader) != this_week:
-        fail("the bookmark did not lead back to this week's article")
 
     # A search for a word of another article moves there.
     reader.keys("alt+F3")
@@ -149,17 +187,14 @@ with Settings() as settings:
     step("06-search-typed")
     xdotool("key", "Return")
     wait_for(lambda: not other_window_titled_lumera(reader), "the Search box stayed open")
-    time.sleep(0.5)
+    before = article_after(reader, this_week,
+                           "the search for %r did not move to another article" % word)
     step("07-search-found")
-    if article_picture(reader) == this_week:
-        fail("the search for %r did not move to another article" % word)
 
     # A larger font, chosen from the keyboard: Tab to the sizes, type the size, Enter.
-    before = article_picture(reader)
     reader.keys("ctrl+f")
-    wait_for(lambda: window_named("Choose Font"), "Ctrl+F opened no Choose Font dialog")
-    time.sleep(0.3)
-    xdotool("key", "Tab")  # from the faces to the sizes
+    press(wait_for(lambda: window_named("Choose Font"), "Ctrl+F opened no Choose Font dialog"),
+          "Tab")  # from the faces to the sizes
     if WINE:
         # A Windows list box finds an entry by its first character only: step down to the size.
         xdotool("key", "Home", *["Down"] * STANDARD_SIZES.index(LARGER_SIZE))
@@ -168,28 +203,27 @@ with Settings() as settings:
     step("08-font-dialog")
     xdotool("key", "Return")
     wait_for(lambda: not window_named("Choose Font"), "Enter left the Choose Font dialog open")
-    time.sleep(0.5)
+    article_becomes(reader, lambda shown: shown != before,
+                    "the article looks the same in the larger font")
     step("09-larger-font")
-    if article_picture(reader) == before:
-        fail("the article looks the same in the larger font")
 
     # Copy, then Append: the clipboard holds the article's text, then twice over.
     text = cli("text", str(found_in))
     reader.keys("ctrl+c")
-    if clipboard() != text:
-        fail("Ctrl+C did not put the article's text on the clipboard")
+    wait_for(lambda: clipboard() == text,
+             "Ctrl+C did not put the article's text on the clipboard")
     reader.keys("ctrl+e")
-    if clipboard() != text + text:
-        fail("Ctrl+E did not append the article's text to the clipboard's")
+    wait_for(lambda: clipboard() == text + text,
+             "Ctrl+E did not append the article's text to the clipboard's")
     step("10-copied-and-appended")
 
     # Print into a PDF file: the page setup offers one, Enter accepts it.
     if not WINE:
         reader.keys("ctrl+p")
-        wait_for(lambda: window_named("Page Setup"), "Ctrl+P opened no Page Setup dialog")
-        time.sleep(0.5)
+        page_setup = wait_for(lambda: window_named("Page Setup"),
+                              "Ctrl+P opened no Page Setup dialog")
         step("11-page-setup")
-        xdotool("key", "--clearmodifiers", "Return")
+        press(page_setup, "Return")
         wait_for(lambda: not window_named("Page Setup"), "Enter left the Page Setup open")
         wait_for(lambda: printed_file(settings), "no PDF file was printed")
         pdf = printed_file(settings)
@@ -201,23 +235,28 @@ with Settings() as settings:
 
     # The about box, from F1; Escape closes it.
     reader.keys("F1")
-    wait_for(lambda: other_window_titled_lumera(reader), "F1 showed no about box")
+    about = wait_for(lambda: other_window_titled_lumera(reader), "F1 showed no about box")
     step("13-about-box")
-    xdotool("key", "Escape")
+    press(about, "Escape")
     wait_for(lambda: not other_window_titled_lumera(reader), "Escape left the about box open")
 
     # The year's readings, from the Go menu; Right shows the next year, Escape closes them.
     reader.keys("alt+g", "y")
-    wait_for(lambda: window_named("Year's Readings"), "Alt+G, Y opened no Year's Readings")
-    xdotool("key", "Right")
+    years = wait_for(lambda: window_named("Year's Readings"), "Alt+G, Y opened no Year's Readings")
+    press(years, "Right")
     step("13b-years-readings")
-    xdotool("key", "Escape")
+    press(years, "Escape")
     wait_for(lambda: not window_named("Year's Readings"), "Escape left Year's Readings open")
 
     # Away and back (which leaves no search match marked), a page down, so that the next start
     # has a reading position to restore, and quit.
-    reader.keys("Right", "Left", "Next")
-    left_at = article_picture(reader)
+    shown = steady_article(reader)
+    reader.keys("Right")
+    away = article_after(reader, shown, "Right left the article on screen")
+    reader.keys("Left")
+    back = article_after(reader, away, "Left did not come back")
+    reader.keys("Next")
+    left_at = article_after(reader, back, "Next did not page down")
     reader.quit()
     stored = settings.values()
     if stored.get("Lesson") != found_in or not stored["Flags"] & PINNED:
@@ -231,21 +270,20 @@ with Settings() as settings:
 
     # A second start reopens the same article at the same place, in the same font.
     reader = start_reader(settings)
+    article_becomes(reader, lambda shown: shown == left_at,
+                    "the second start did not reopen where the reader left off")
     step("14-second-start")
-    if article_picture(reader) != left_at:
-        fail("the second start did not reopen where the reader left off")
 
     # A second instance hands over: it ends, and the running reader turns to this week's article
     # (in the reader's larger font now), which it stores unpinned.
     reader.keys("ctrl+n")
-    elsewhere = article_picture(reader)
+    elsewhere = article_after(reader, left_at, "Ctrl+N left the article on screen")
     second = subprocess.run(settings.command(), env=settings.environment(), timeout=60)
     if second.returncode != 0:
         fail("the second instance ended with %d" % second.returncode)
-    time.sleep(0.5)
+    article_becomes(reader, lambda shown: shown != elsewhere,
+                    "the hand-over left the article on screen")
     step("15-handed-over")
-    if article_picture(reader) == elsewhere:
-        fail("the hand-over left the article on screen")
     reader.quit()
     stored = settings.values()
     if stored.get("Lesson") != week or stored.get("Flags", 0) & PINNED:

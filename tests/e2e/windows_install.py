@@ -14,9 +14,8 @@ import os
 import struct
 import subprocess
 import sys
-import time
 
-from lumera_e2e import Settings, fail, screenshot, start_reader, window_pixels, xdotool
+from lumera_e2e import Settings, fail, pixels_when, screenshot, start_reader, xdotool
 
 SETUP = sys.argv[2]
 OBJDUMP = sys.argv[3]
@@ -90,9 +89,9 @@ with Settings() as settings:
     # The first start opens on this week's article, which it stores unpinned (and which the
     # installed lumera-cli, when the build has it, works out alike).
     reader = start_reader(settings, FOLDER + "\\lumera.exe")
+    pixels_when(reader.window, lambda picture: count_colour(picture, BLUE) >= 20,
+                "no blue heading in the window")
     screenshot("windows-first-start")
-    if count_colour(window_pixels(reader.window), BLUE) < 20:
-        fail("no blue heading in the window")
     reader.quit()
     stored = settings.values()
     week = stored.get("Lesson", 0)
@@ -117,11 +116,12 @@ with Settings() as settings:
     # A second start hands over to the first, which turns to this week's article, and ends; one
     # window stays.
     reader = start_reader(settings, FOLDER + "\\lumera.exe")
+    before = reader.drawn()
     second = subprocess.run(settings.command(FOLDER + "\\lumera.exe"),
                             env=settings.environment(), timeout=60)
     if second.returncode != 0:
         fail("the second start ended with %d" % second.returncode)
-    time.sleep(0.5)
+    reader.changed(before, "the hand-over left the article on screen")
     windows = xdotool("search", "--onlyvisible", "--name", "^Lumera$").split()
     if windows != [reader.window] or reader.process.poll() is not None:
         fail("after the hand-over the windows titled Lumera are %s" % windows)

@@ -101,9 +101,10 @@ with Settings() as settings:
     marked = [i for i, item in enumerate(items) if item.name.endswith(", this week")]
     if marked != [this_week]:
         fail("rows %s are marked this week's, not row %d (%s)" % (marked, this_week, saturday))
-    state = items[this_week].getState()
-    if not (state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SELECTED)):
-        fail("this week's row is not focused")
+    # Once it is focused, the dialog has the keyboard.
+    wait_for(lambda: (lambda state: state.contains(pyatspi.STATE_FOCUSED)
+                      and state.contains(pyatspi.STATE_SELECTED))(items[this_week].getState()),
+             "this week's row is not focused")
 
 #The next year, and back.
 #The dialog has the keyboard : keys go to it as they are, not to the main window.
