@@ -367,8 +367,17 @@ def client_origin(window):
 def window_pixels(window):
     """The window's own picture, read from the window itself (a capture of the root window under
     Xvfb can miss a dialog that is on top)."""
-    xwd = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True, check=True).stdout
-    return _pixels_of(xwd)
+    # A capture can fail for a moment (seen under Wine, just after a dialog over the window
+    # closed): it is tried again for a few seconds before the scenario fails.
+    deadline = time.time() + 5
+    while True:
+        result = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True)
+        if result.returncode == 0:
+            return _pixels_of(result.stdout)
+        if time.time() > deadline:
+            fail("xwd could not capture window %s: %s"
+                 % (window, result.stderr.decode(errors="replace").strip()))
+        time.sleep(0.05)
 
 
 def pixels_when(window, condition, what, timeout=20):
