@@ -31,10 +31,12 @@ SETTINGS = """Windows Registry Editor Version 5.00
 """ % START
 
 
-def word_in_one_other_article():
-    """A word with exactly one match in all the articles, not in the first one; and its article."""
+def word_in_one_other_article(settings):
+    """A word with exactly one match in all the articles, not in the first one; and its article,
+    as lumera-cli finds them (under Wine for the Windows build)."""
     for word in CANDIDATES:
-        lines = subprocess.run([CLI, "search", word], capture_output=True, text=True).stdout
+        lines = subprocess.run(settings.command(CLI) + ["search", word], capture_output=True,
+                               env=settings.environment(), text=True).stdout
         lines = lines.splitlines()
         if len(lines) == 1 and int(lines[0].split("\t")[0]) != START:
             return word, int(lines[0].split("\t")[0])
@@ -57,8 +59,8 @@ def count(picture, colour, top=0):
     )
 
 
-word, article = word_in_one_other_article()
 with Settings() as settings:
+    word, article = word_in_one_other_article(settings)
     settings.write(SETTINGS)
     reader = start_reader(settings)
     if count(reader.drawn(), YELLOW):
