@@ -28,6 +28,14 @@ constexpr Speed Speeds[] = {
     {150, u"1.5x"}, {175, u"1.75x"}, {200, u"2x"},
 };
 
+// One opening's record, on the caller's stack: the voice, and the row marked at opening for the
+// engine's own choice when the reader has chosen none. OK with that row still selected keeps
+// the choice unmade, so that a change of the system's default voice still reaches the reader.
+struct SpeechSettingsOpening {
+    SpeechVoice* voice;
+    LRESULT shownDefault = LB_ERR;
+};
+
 int CurrentSpeedRow() {
     const WORD rate = AppSettings.SpeechRate != 0 ? AppSettings.SpeechRate : SpeechNormalRate;
     int nearest = 0;
@@ -39,7 +47,8 @@ int CurrentSpeedRow() {
     return nearest;
 }
 
-INT_PTR OnInit(HWND dialog, SpeechVoice* voice) {
+INT_PTR OnInit(HWND dialog, SpeechSettingsOpening* opening) {
+    SpeechVoice* voice = opening->voice;
     WCHAR name[64] = {};
     for (int i = 0; i < voice->VoiceCount(); ++i) {
         if (voice->VoiceName(i, name, 64)) {
@@ -50,6 +59,12 @@ INT_PTR OnInit(HWND dialog, SpeechVoice* voice) {
             }
         }
     }
+    const int speaking = voice->CurrentVoice();
+    if (SendDlgItemMessageW(dialog, VoiceListBox, LB_GETCURSEL, 0, 0) == LB_ERR &&
+        SendDlgItemMessageW(dialog, VoiceListBox, LB_SETCURSEL, static_cast<WPARAM>(speaking), 0) !=
+            LB_ERR) {
+        opening->shownDefault = speaking;
+    }
     for (const Speed& speed : Speeds) {
         SendDlgItemMessageW(dialog, SpeedListBox, LB_ADDSTRING, 0,
                             reinterpret_cast<LPARAM>(speed.text));
@@ -59,8 +74,11 @@ INT_PTR OnInit(HWND dialog, SpeechVoice* voice) {
     return 1;
 }
 
-void OnOk(HWND dialog) {
-    const LRESULT voiceRow = SendDlgItemMessageW(dialog, VoiceListBox, LB_GETCURSEL, 0, 0);
+void OnOk(HWND dialog, const SpeechSettingsOpening& opening) {
+    LRESULT voiceRow = SendDlgItemMessageW(dialog, VoiceListBox, LB_GETCURSEL, 0, 0);
+    if (voiceRow == opening.shownDefault) {
+        voiceRow = LB_ERR;
+    }
     const LRESULT length = voiceRow == LB_ERR
                                ? LB_ERR
                                : SendDlgItemMessageW(dialog, VoiceListBox, LB_GETTEXTLEN,
@@ -78,10 +96,12 @@ void OnOk(HWND dialog) {
 
 INT_PTR SpeechSettingsProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG: return OnInit(dialog, reinterpret_cast<SpeechVoice*>(lParam));
+    case WM_INITDIALOG: return OnInit(dialog, reinterpret_cast<SpeechSettingsOpening*>(lParam));
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case IDOK: OnOk(dialog); return 1;
+        case IDOK:
+            OnOk(dialog, *reinterpret_cast<SpeechSettingsOpening*>(DialogInitParam(dialog)));
+            return 1;
         case IDCANCEL: EndDialog(dialog, IDCANCEL); return 1;
         default: return 0;
         }
@@ -96,8 +116,9 @@ void OpenSpeechSettings(HWND window) {
     if (!voice) {
         return;
     }
+    SpeechSettingsOpening opening{voice};
     if (DialogBoxParamW(AppSettings.Instance, MAKEINTRESOURCEW(SpeechSettingsTemplate), window,
-                        SpeechSettingsProcedure, reinterpret_cast<LPARAM>(voice)) == IDOK) {
+                        SpeechSettingsProcedure, reinterpret_cast<LPARAM>(&opening)) == IDOK) {
         ChosenVoice(window); // the new choice, for the rest of this reading too
     }
 }

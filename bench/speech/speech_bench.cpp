@@ -105,6 +105,7 @@ class CueVoice final : public SpeechVoice {
         return capacity > 0;
     }
     bool SetVoice(int index) override { return index == 0; }
+    int CurrentVoice() override { return 0; }
 
     // The queued streams of words, by number, in order.
     const std::vector<DWORD>& Spoken() const { return spoken_; }
@@ -199,6 +200,7 @@ class WatchedVoice final : public SpeechVoice {
         return engine_->VoiceName(index, name, capacity);
     }
     bool SetVoice(int index) override { return engine_->SetVoice(index); }
+    int CurrentVoice() override { return engine_->CurrentVoice(); }
 
     bool ended = false;
     int started = 0;

@@ -55,6 +55,9 @@ class SpeechVoice {
     // The name of the voice at that index, cut to capacity - 1 and 0-terminated.
     virtual bool VoiceName(int index, WCHAR* name, int capacity) = 0;
     virtual bool SetVoice(int index) = 0;
+    // The index of the voice that speaks: the one last set, else the engine's own choice; -1
+    // when the engine cannot tell.
+    virtual int CurrentVoice() = 0;
 };
 
 // Whether a speech engine is installed, found without loading it.

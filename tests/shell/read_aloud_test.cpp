@@ -67,6 +67,7 @@ class ScriptedVoice final : public SpeechVoice {
         voice = index;
         return true;
     }
+    int CurrentVoice() override { return voice >= 0 ? voice : 0; } // kal, the engine's own
 
     // The voice reaches a stream (numbered from 1) or its end, and tells the window.
     void Play(WORD kind, DWORD stream) {
@@ -324,6 +325,21 @@ TEST_F(ReadAloudTest, SpeechSettingsChoosesAndStoresTheVoiceAndSpeed) {
     LoadSettings();
     EXPECT_EQ(std::u16string(AppSettings.SpeechVoice), u"slt");
     EXPECT_EQ(AppSettings.SpeechRate, 200);
+}
+
+// With no voice chosen, the one the engine speaks with is marked; OK with it still marked leaves
+// the choice unmade, so that the engine's own choice goes on reaching the reader.
+TEST_F(ReadAloudTest, SpeechSettingsMarksTheEnginesVoiceWhenNoneIsChosen) {
+    SetDialogTestHook(
+        [](HWND dialog, WORD, void*) {
+            EXPECT_EQ(SendDlgItemMessageW(dialog, 1201, LB_GETCURSEL, 0, 0), 0) << "kal";
+            SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+        },
+        nullptr);
+    OpenMainWindow();
+    Send(WM_COMMAND, CommandSpeechSettings);
+    SetDialogTestHook(nullptr, nullptr);
+    EXPECT_EQ(AppSettings.SpeechVoice[0], 0);
 }
 
 TEST_F(ReadAloudTest, StoredValuesOutsideWhatTheDialogOffersAreIgnored) {

@@ -38,7 +38,11 @@ TEST(SystemSpeech, FindsItsVoicesOrSaysWhyThereAreNone) {
         EXPECT_NE(name[0], 0) << i;
     }
     EXPECT_FALSE(voice->VoiceName(voice->VoiceCount(), nullptr, 64));
+    // The system's default voice may come from a list other than the one shown (-1).
+    const int speaking = voice->CurrentVoice();
+    EXPECT_TRUE(speaking >= -1 && speaking < voice->VoiceCount()) << speaking;
     EXPECT_TRUE(voice->SetVoice(0));
+    EXPECT_EQ(voice->CurrentVoice(), 0);
     DWORD stream = 0;
     EXPECT_TRUE(voice->SpeakSilence(10, &stream));
     voice->Stop();

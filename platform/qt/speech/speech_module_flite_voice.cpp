@@ -159,6 +159,11 @@ class FliteVoice final : public SpeechVoice {
         return true;
     }
 
+    int CurrentVoice() override {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(voice_);
+    }
+
   private:
     struct Stream {
         DWORD number;

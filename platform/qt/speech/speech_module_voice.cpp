@@ -153,6 +153,8 @@ class QtSpeechVoice final : public SpeechVoice {
         return true;
     }
 
+    int CurrentVoice() override { return static_cast<int>(voices_.indexOf(speech_->voice())); }
+
   private:
     struct Stream {
         DWORD number = 0;

@@ -92,6 +92,7 @@ struct ISpDataKey : win::IUnknown {
 struct ISpObjectToken : ISpDataKey {
     virtual HRESULT __stdcall SetId(const wchar_t* categoryId, const wchar_t* tokenId,
                                     win::BOOL createIfMissing) = 0;
+    virtual HRESULT __stdcall GetId(wchar_t** tokenId) = 0; // freed with CoTaskMemFree
 };
 
 struct ISpVoice : ISpEventSource {

@@ -145,6 +145,26 @@ class SapiSpeechVoice final : public SpeechVoice {
         return set;
     }
 
+    // The voice's token names its key under the voices' tokens, in any case.
+    int CurrentVoice() override {
+        sapi::ISpObjectToken* token = nullptr;
+        wchar_t* id = nullptr;
+        if (voice_->GetVoice(&token) < 0 || !token) {
+            return -1;
+        }
+        const bool named = token->GetId(&id) >= 0 && id;
+        token->Release();
+        int found = -1;
+        for (std::size_t i = 0; named && found < 0 && i < voices_.size(); ++i) {
+            const std::wstring path = VoiceTokensPath + voices_[i].key;
+            if (win::lstrcmpiW(path.c_str(), id) == 0) {
+                found = static_cast<int>(i);
+            }
+        }
+        ole::CoTaskMemFree(id);
+        return found;
+    }
+
   private:
     sapi::ISpVoice* voice_;
     std::vector<InstalledVoice> voices_;

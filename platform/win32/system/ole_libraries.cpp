@@ -31,6 +31,13 @@ win::HRESULT CoCreateInstance(const win::CLSID& type, win::IUnknown* outer, win:
     return found(type, outer, context, kind, object);
 }
 
+void CoTaskMemFree(void* block) {
+    static const auto found = LateBound<decltype(win::CoTaskMemFree)>(Com, "CoTaskMemFree");
+    if (found) {
+        found(block);
+    }
+}
+
 win::BSTR SysAllocStringLen(const win::OLECHAR* text, win::UINT length) {
     static const auto found =
         LateBound<decltype(win::SysAllocStringLen)>(Automation, "SysAllocStringLen");

@@ -16,6 +16,7 @@ namespace ole {
 win::HRESULT CoInitializeEx(void* reserved, win::DWORD model);
 win::HRESULT CoCreateInstance(const win::CLSID& type, win::IUnknown* outer, win::DWORD context,
                               const win::IID& kind, void** object);
+void CoTaskMemFree(void* block);
 
 win::BSTR SysAllocStringLen(const win::OLECHAR* text, win::UINT length);
 win::UINT SysStringLen(win::BSTR text);
