@@ -4,14 +4,14 @@
 
 bool PlaybackStream::Open(int rate) {
     Close();
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
     // A short buffer, so that the sound follows a pause or a stop closely and the samples heard
     // are known to within a few hundredths of a second.
-    const auto bytes = static_cast<std::uint32_t>(pa_usec_to_bytes(100 * 1000, &spec));
+    const auto bytes = static_cast<std::uint32_t>(pa_usec_to_bytes(100 * 1000, &format));
     const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), bytes,
                                 static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1),
                                 static_cast<std::uint32_t>(-1)};
-    stream_ = pa_simple_new(nullptr, "Lumera", PA_STREAM_PLAYBACK, nullptr, "Read Aloud", &spec,
+    stream_ = pa_simple_new(nullptr, "Lumera", PA_STREAM_PLAYBACK, nullptr, "Read Aloud", &format,
                             nullptr, &buffer, nullptr);
     rate_ = rate;
     return stream_ != nullptr;
