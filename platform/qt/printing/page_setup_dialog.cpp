@@ -4,6 +4,7 @@
 #include "platform/printing/printer.h"
 #include "platform/printing/printer_blocks.h"
 #include "platform/qt/printing/print_module.h"
+#include "platform/qt/printing/printer_texts.h"
 #include "platform/qt/windows/window_lookup.h"
 #include "platform/qt/windows/window_object.h"
 
@@ -22,16 +23,6 @@ DWORD lastError = 0;
 QString documentName;
 
 constexpr int Thousandths = 1000;
-
-QString TextOf(const WCHAR* text) {
-    return QString::fromUtf16(text);
-}
-
-template <std::size_t N> void CopyText(WCHAR (&target)[N], const QString& text) {
-    std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(text.size()), N - 1);
-    std::memcpy(target, text.utf16(), n * sizeof(WCHAR));
-    std::fill(target + n, target + N, WCHAR{0});
-}
 
 bool PrinterIsThere(const PrintCalls& print, const DEVMODEW& settings) {
     QString name = TextOf(settings.dmDeviceName);

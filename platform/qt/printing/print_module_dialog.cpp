@@ -1,5 +1,6 @@
 // The page-setup dialog: a printer the system knows or a PDF file, the paper and the margins.
 #include "platform/qt/printing/print_module_parts.h"
+#include "platform/qt/printing/printer_texts.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -29,16 +30,6 @@ const QPageSize::PageSizeId OfferedPapers[] = {
     QPageSize::A4, QPageSize::Letter, QPageSize::Legal,     QPageSize::A5,
     QPageSize::A3, QPageSize::B5,     QPageSize::Executive, QPageSize::Tabloid,
 };
-
-QString TextOf(const WCHAR* text) {
-    return QString::fromUtf16(text);
-}
-
-template <std::size_t N> void CopyText(WCHAR (&target)[N], const QString& text) {
-    std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(text.size()), N - 1);
-    std::memcpy(target, text.utf16(), n * sizeof(WCHAR));
-    std::fill(target + n, target + N, WCHAR{0});
-}
 
 bool CanWrite(const QString& file) {
     QFileInfo info(file);

@@ -1,6 +1,7 @@
 // Printer documents over QPrinter, which prints to a printer the system knows or writes a PDF
 // file.
 #include "platform/qt/printing/print_module_parts.h"
+#include "platform/qt/printing/printer_texts.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -15,10 +16,6 @@
 namespace {
 
 constexpr int PdfResolution = 300;
-
-QString TextOf(const WCHAR* text) {
-    return QString::fromUtf16(text);
-}
 
 struct QtPrinterDocument : SurfaceDocument {
     ~QtPrinterDocument() override {
